@@ -68,13 +68,13 @@ constexpr FunctionName<N> qualifiedName(const char (&pretty)[N])
         if (open + 1 >= N || !startsWith(pretty + open, "(anonymous")) break;
         while (open + 1 < N && pretty[open] != ')') open++;
     }
-    // Walk back over the name, stepping over template arguments.
+    // Walk back over the name, stepping over template arguments and parenthesized parts.
     std::size_t begin = open;
     int depth = 0;
     while (begin > 0) {
         char c = pretty[begin - 1];
-        if (c == '>') depth++;
-        else if (c == '<') depth--;
+        if (c == '>' || c == ')') depth++;
+        else if (c == '<' || c == '(') depth--;
         else if (c == ' ' && depth <= 0) break;
         begin--;
     }

@@ -8,6 +8,7 @@
 #include "engine/ListItem.h"
 #include "engine/Logger.h"
 #include "engine/TimeKeeper.h"
+#include "engine/Version.h"
 #include "platform/Profile.h"
 #include "platform/SystemInfo.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* SECTION = "Vyn";
 constexpr const char* WARNING_TEXT = "Do NOT modify this file unless you are explicitly instructed to do so!";
-constexpr const char* BUILD_DATE = "Thu Oct 30 21:50:48 2003";
 
 }  // namespace
 
@@ -39,7 +39,7 @@ Vyn::Vyn()
 
     pLogger = new Logger();
     pLogger->log("%s", "VynDX7.NET game engine");
-    pLogger->log("Version: VynDX7.NET %s", BUILD_DATE);
+    pLogger->log("Version: VynDX7.NET %s", version::ENGINE_BUILD_DATE);
     dumpSystemInfo();
 
     // The services, in this order; each helper of a service adds its line here.
