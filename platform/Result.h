@@ -40,7 +40,7 @@ constexpr HRESULT DDERR_SURFACEBUSY = makeDrawResult(430);
 constexpr HRESULT DDERR_SURFACELOST = makeDrawResult(450);
 constexpr HRESULT DDERR_WASSTILLDRAWING = makeDrawResult(540);
 constexpr HRESULT DDERR_UNSUPPORTEDMODE = makeDrawResult(590);
-constexpr HRESULT DDERR_NODIRECTDRAWHW = makeDrawResult(520);
+constexpr HRESULT DDERR_NODIRECTDRAWHW = makeDrawResult(563);
 
 // Sound.
 constexpr HRESULT DS_OK = S_OK;

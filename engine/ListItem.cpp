@@ -1,0 +1,5 @@
+#include "engine/ListItem.h"
+
+void ListItem::update()
+{
+}

@@ -1,0 +1,170 @@
+#include "engine/Vyn.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "engine/Config.h"
+#include "engine/ListItem.h"
+#include "engine/Logger.h"
+#include "engine/TimeKeeper.h"
+#include "engine/Version.h"
+#include "engine/VynSound.h"
+#include "platform/Profile.h"
+#include "platform/SystemInfo.h"
+
+Vyn* vyn = nullptr;
+
+namespace {
+
+constexpr const char* SECTION = "Vyn";
+constexpr const char* WARNING_TEXT = "Do NOT modify this file unless you are explicitly instructed to do so!";
+
+}  // namespace
+
+Vyn::Vyn()
+{
+    // Every service below reaches the engine through the global pointer.
+    vyn = this;
+
+    // Nothing can be logged yet: the log does not exist.
+    config::readText(SECTION, "warning", WARNING_TEXT);
+    debugLevel = config::readInt(SECTION, "debugLevel", 0);
+    bRelease = config::readYesNo(SECTION, "bRelease", true);
+    double period = config::readReal(SECTION, "frameRate", DEFAULT_FRAME_PERIOD);
+    if (!std::isfinite(period) || period <= 0.0) {
+        // A period that is not a positive time would stall or spin the frame loop.
+        period = DEFAULT_FRAME_PERIOD;
+        platform::writeProfileString(SECTION, "frameRate", config::formatReal(period), config::FILE_PATH);
+    }
+
+    pLogger = new Logger();
+    pLogger->log("%s", "VynDX7.NET game engine");
+    pLogger->log("Version: VynDX7.NET %s", version::ENGINE_BUILD_DATE);
+    dumpSystemInfo();
+
+    // The services, in this order; each helper of a service adds its line here.
+    pErrorManager = new ErrorManager();
+    pTimeKeeper = new TimeKeeper();
+    // pFileManager
+    // pDebugFont (with the default font)
+    // pVynDraw (stores itself in pVynDraw during its construction)
+    // pVynInput
+    pVynSound = new VynSound();
+
+    timer.start(period);
+    VYN_LOG("Started.");
+}
+
+Vyn::~Vyn()
+{
+    if (frameCount > 0) {
+        VYN_LOG("Rendered %d frames, min=%.1lfms, max=%.1lfms, avg=%.1lfms.", frameCount, frameTimeMin * 1000.0,
+                frameTimeMax * 1000.0, frameTimeSum / frameCount * 1000.0);
+    }
+
+    // The services in the reverse of their order: pVynSound, pVynInput, pVynDraw,
+    // pDebugFont, pFileManager; each helper of a service adds its lines here.
+    delete pVynSound;
+    pVynSound = nullptr;
+    delete pTimeKeeper;
+    pTimeKeeper = nullptr;
+    delete pErrorManager;
+    pErrorManager = nullptr;
+
+    VYN_LOG("Clean exit.");
+    delete pLogger;
+    pLogger = nullptr;
+
+    // Nothing may reach a deleted engine.
+    if (vyn == this) vyn = nullptr;
+}
+
+std::string Vyn::format(const char* fmt, ...)
+{
+    va_list args;
+    va_start(args, fmt);
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, fmt, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, fmt, args);
+    }
+    va_end(args);
+    return text;
+}
+
+void Vyn::dumpSystemInfo()
+{
+    platform::SystemVersion version = platform::systemVersion();
+    // The names of the systems the engine knows; none of them is this one.
+    osName = "unknown";
+    VYN_LOG("Operating system version : %s", osName.c_str());
+    VYN_LOG("dwMajorVersion: %08x", static_cast<unsigned>(version.major));
+    VYN_LOG("dwMinorVersion: %08x", static_cast<unsigned>(version.minor));
+    VYN_LOG("dwBuildNumber: %08x", static_cast<unsigned>(version.build));
+    VYN_LOG("szCSDVersion: %s", version.versionText.c_str());
+    platform::MemoryStatus memory = platform::memoryStatus();
+    VYN_LOG("Memory information:");
+    VYN_LOG("dwMemoryLoad: %d", memory.memoryLoad);
+    VYN_LOG("dwTotalPhys: %d", memory.totalPhys);
+    VYN_LOG("dwAvailPhys: %d", memory.availPhys);
+    VYN_LOG("dwTotalPageFile: %d", memory.totalPageFile);
+    VYN_LOG("dwAvailPageFile: %d", memory.availPageFile);
+    VYN_LOG("dwTotalVirtual: %d", memory.totalVirtual);
+    VYN_LOG("dwAvailVirtual: %d", memory.availVirtual);
+}
+
+void Vyn::runFrame(ListItem* root)
+{
+    spritesProcessed = 0;
+    spritesDrawn = 0;
+    surfacesDrawn = 0;
+    collisionTests = 0;
+
+    // The input service polls its devices here (pVynInput).
+    // Outside release mode the draw service fills the back surface white here, so that
+    // whatever nothing draws shows (pVynDraw).
+
+    if (root != nullptr) root->update();
+    frameCount++;
+
+    // The frame's own work only: not the overlay, the flip or the wait.
+    double t = timer.getElapsed();
+    if (t <= frameTimeMin) frameTimeMin = t;
+    if (frameTimeMax <= t) frameTimeMax = t;
+    frameTimeSum += t;
+
+    if (debugLevel > 0) printOverlay(t);
+
+    // The draw service presents the back surface here (pVynDraw).
+    timer.wait();
+
+    // A device that mixes by the frame (headless) mixes the period that has just passed.
+    if (pVynSound != nullptr) pVynSound->frameElapsed(timer.period);
+}
+
+std::string Vyn::frameLine(double t) const
+{
+    return format("frame=%.1lfms(%.1lffps) min=%.1lfms max=%.1lfms accuracy=%.1lfms", t * 1000.0, 1.0 / t,
+                  frameTimeMin * 1000.0, frameTimeMax * 1000.0, timer.lateness * 1000.0);
+}
+
+std::string Vyn::countsLine() const
+{
+    return format("sprites=%d/%d surfaces=%d collisions=%d", spritesDrawn, spritesProcessed, surfacesDrawn,
+                  collisionTests);
+}
+
+void Vyn::printOverlay(double t)
+{
+    if (pDebugFont == nullptr) return;
+    std::string frame = frameLine(t);
+    std::string counts = countsLine();
+    // The debug font prints frame at (240, 0) and counts at (240, 10), white, left-aligned.
+    (void)frame;
+    (void)counts;
+}

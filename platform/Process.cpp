@@ -1,0 +1,12 @@
+#include "platform/Process.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+void exitImmediately(int code)
+{
+    std::_Exit(code);
+}
+
+}  // namespace platform
