@@ -61,8 +61,8 @@ bool ContextManager::escapePressed(const Context* screen) const
         return false;
     }
     const SaveData& record = global->saveData;
-    return input->keyPressed(record.controlCode(CONTROL_FIRE, 0)) ||
-           input->keyPressed(record.controlCode(CONTROL_FIRE, 1));
+    return input->keyPressed(record.safeControl(SaveRecord::controlIndex(CONTROL_FIRE, 0))) ||
+           input->keyPressed(record.safeControl(SaveRecord::controlIndex(CONTROL_FIRE, 1)));
 }
 
 void ContextManager::update()
