@@ -23,6 +23,14 @@ bool held(const VynInput* input, int code)
     return (input->keyState[code] & 0x80) != 0;
 }
 
+// A screen shown once and deleted when it is left.
+Context* makeOneShowingScreen()
+{
+    auto* screen = new Context();
+    screen->bDead = true;
+    return screen;
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame() = default;
@@ -57,7 +65,12 @@ void CMainFrame::GameThread()
 
     ContextManager* stack = global->contextStack;
     if (vyn->bRelease) {
-        global->pushFirstScreens();
+        // Bottom to top: the credits show once the main menu has been left; the logo runs
+        // first, then the intro.
+        stack->push(makeOneShowingScreen());
+        stack->push(global->mainMenu);
+        stack->push(makeOneShowingScreen());
+        stack->push(makeOneShowingScreen());
     } else {
         stack->push(global->mainMenu);
     }
