@@ -1,11 +1,13 @@
 #include "engine/StateMachine.h"
 
+#include "engine/Vyn.h"
+
 namespace {
 
-// The engine's fixed time step, in seconds.
+// The engine's fixed time step, in seconds; the default one outside the engine's life.
 double framePeriod()
 {
-    return 0.04;
+    return vyn != nullptr ? vyn->timer.period : Vyn::DEFAULT_FRAME_PERIOD;
 }
 
 }  // namespace

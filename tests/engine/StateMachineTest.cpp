@@ -1,5 +1,7 @@
 #include "engine/StateMachine.h"
 
+#include "tests/support/EngineFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -122,4 +124,21 @@ TEST(StateMachine, TheHookMayScheduleOrEnterTheNextState)
     EXPECT_EQ(machine.state, 2);
     EXPECT_EQ(updatesUntilChange(machine), 1);
     EXPECT_EQ(machine.entered, (std::vector<int>{1, 2, 3}));
+}
+
+namespace {
+
+class StateMachineWithEngine : public EngineFixture {
+protected:
+    std::string configText() const override { return "[Vyn]\nframeRate=0.02\n"; }
+};
+
+}  // namespace
+
+TEST_F(StateMachineWithEngine, CountsByTheEnginesFramePeriod)
+{
+    ASSERT_EQ(engine().timer.period, 0.02);
+    Recorder machine;
+    machine.setState(1, 1.0, false);
+    EXPECT_EQ(updatesUntilChange(machine), 50);
 }
