@@ -10,6 +10,7 @@
 #include "engine/Logger.h"
 #include "engine/TimeKeeper.h"
 #include "engine/Version.h"
+#include "engine/VynSound.h"
 #include "platform/Profile.h"
 #include "platform/SystemInfo.h"
 
@@ -50,7 +51,7 @@ Vyn::Vyn()
     // pDebugFont (with the default font)
     // pVynDraw (stores itself in pVynDraw during its construction)
     // pVynInput
-    // pVynSound
+    pVynSound = new VynSound();
 
     timer.start(period);
     VYN_LOG("Started.");
@@ -64,7 +65,9 @@ Vyn::~Vyn()
     }
 
     // The services in the reverse of their order: pVynSound, pVynInput, pVynDraw,
-    // pDebugFont; each helper of a service adds its lines here.
+    // pDebugFont, pFileManager; each helper of a service adds its lines here.
+    delete pVynSound;
+    pVynSound = nullptr;
     delete pFileManager;
     pFileManager = nullptr;
     delete pTimeKeeper;
@@ -142,6 +145,9 @@ void Vyn::runFrame(ListItem* root)
 
     // The draw service presents the back surface here (pVynDraw).
     timer.wait();
+
+    // A device that mixes by the frame (headless) mixes the period that has just passed.
+    if (pVynSound != nullptr) pVynSound->frameElapsed(timer.period);
 }
 
 std::string Vyn::frameLine(double t) const
