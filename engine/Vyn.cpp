@@ -164,10 +164,9 @@ std::string Vyn::countsLine() const
 
 void Vyn::printOverlay(double t)
 {
+    // Until the debug font exists there is nothing to print with.
     if (pDebugFont == nullptr) return;
-    std::string frame = frameLine(t);
-    std::string counts = countsLine();
-    // The debug font prints frame at (240, 0) and counts at (240, 10), white, left-aligned.
-    (void)frame;
-    (void)counts;
+    // The debug font prints frameLine(t) at (240, 0) and countsLine() at (240, 10), in
+    // white (0xFFFFFF), left-aligned; its helper adds the two calls here.
+    (void)t;
 }

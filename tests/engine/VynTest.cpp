@@ -167,6 +167,7 @@ TEST_F(VynTest, OverlayLinesShowLatenessAndAZeroFrameTime)
 }
 
 struct PeriodCase {
+    const char* label;
     const char* value;
     double period;
     const char* written;
@@ -183,11 +184,12 @@ TEST_P(FramePeriodTest, OnlyAPositiveFiniteTimeIsTaken)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FramePeriodTest,
-                         ::testing::Values(PeriodCase {"0.02", 0.02, "0.02000000"},
-                                           PeriodCase {"0", 0.04, "0.04000000"},
-                                           PeriodCase {"-1", 0.04, "0.04000000"},
-                                           PeriodCase {"1e999", 0.04, "0.04000000"},
-                                           PeriodCase {"fast", 0.04, "0.04000000"}));
+                         ::testing::Values(PeriodCase {"Shorter", "0.02", 0.02, "0.02000000"},
+                                           PeriodCase {"Zero", "0", 0.04, "0.04000000"},
+                                           PeriodCase {"Negative", "-1", 0.04, "0.04000000"},
+                                           PeriodCase {"Infinite", "1e999", 0.04, "0.04000000"},
+                                           PeriodCase {"NotANumber", "fast", 0.04, "0.04000000"}),
+                         [](const ::testing::TestParamInfo<PeriodCase>& info) { return info.param.label; });
 
 class DebugModeTest : public EngineFixture {
 protected:

@@ -64,6 +64,18 @@ TEST_F(VynTimerTest, RemainderUnderAMillisecondIsStillWaited)
     EXPECT_NEAR(clockSeconds() - begin, 0.04, 1e-6);
 }
 
+TEST_F(VynTimerTest, WaitGivesUpAfterOneSecondWithAWarning)
+{
+    VynTimer& timer = engine().timer;
+    timer.start(2.5);
+    double begin = clockSeconds();
+    timer.wait();
+    EXPECT_NEAR(clockSeconds() - begin, 1.0, 1e-9);
+    EXPECT_NEAR(timer.lateness, -1.5, 1e-9);
+    std::vector<std::string> lines = logLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "VynTimer::wait(): Warning: Event::Lock() timed out!"), 1);
+}
+
 TEST_F(VynTimerTest, TimeKeeperLogsItsStartInOrder)
 {
     std::vector<std::string> lines = logLines();
