@@ -1,0 +1,36 @@
+# Shared by the program tests: a fresh folder to run the game in, and checks.
+# Usage in a test: source "$(dirname "$0")/lib.bash" "$@"
+set -euo pipefail
+EXE=$(readlink -f "$1")
+BUILD=$(readlink -f "$2")
+RUN_DIR=$(mktemp -d)
+trap 'rm -rf "$RUN_DIR"' EXIT
+cd "$RUN_DIR"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f Pluckstormbrood2.log ] && { echo "--- log:" >&2; tr -d '\r' < Pluckstormbrood2.log >&2; }
+  exit 1
+}
+
+# The data the game reads: the archive and the one loose image.
+copy_data() {
+  cp "$BUILD/Pluckstormbrood2.dat" "$BUILD/channelLogo.bmp" .
+}
+
+# Lines of the log without their CR.
+log_lines() {
+  tr -d '\r' < Pluckstormbrood2.log
+}
+
+# Fails unless the given lines appear in the log in this order (not necessarily adjacent).
+expect_log_order() {
+  local rest
+  rest=$(log_lines)
+  for line in "$@"; do
+    if ! grep -qF -- "$line" <<<"$rest"; then
+      fail "log lacks, in order: $line"
+    fi
+    rest=$(sed -n "/$(printf '%s' "$line" | sed 's/[][\/.*^$]/\\&/g')/,\$p" <<<"$rest" | tail -n +2)
+  done
+}
