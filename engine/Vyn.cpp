@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/Config.h"
+#include "engine/FileManager.h"
 #include "engine/ListItem.h"
 #include "engine/Logger.h"
 #include "engine/TimeKeeper.h"
@@ -46,7 +47,7 @@ Vyn::Vyn()
     // The services, in this order; each helper of a service adds its line here.
     pErrorManager = new ErrorManager();
     pTimeKeeper = new TimeKeeper();
-    // pFileManager
+    pFileManager = new FileManager();
     // pDebugFont (with the default font)
     // pVynDraw (stores itself in pVynDraw during its construction)
     // pVynInput
@@ -67,6 +68,8 @@ Vyn::~Vyn()
     // pDebugFont, pFileManager; each helper of a service adds its lines here.
     delete pVynSound;
     pVynSound = nullptr;
+    delete pFileManager;
+    pFileManager = nullptr;
     delete pTimeKeeper;
     pTimeKeeper = nullptr;
     delete pErrorManager;
@@ -161,10 +164,9 @@ std::string Vyn::countsLine() const
 
 void Vyn::printOverlay(double t)
 {
+    // Until the debug font exists there is nothing to print with.
     if (pDebugFont == nullptr) return;
-    std::string frame = frameLine(t);
-    std::string counts = countsLine();
-    // The debug font prints frame at (240, 0) and counts at (240, 10), white, left-aligned.
-    (void)frame;
-    (void)counts;
+    // The debug font prints frameLine(t) at (240, 0) and countsLine() at (240, 10), in
+    // white (0xFFFFFF), left-aligned; its helper adds the two calls here.
+    (void)t;
 }

@@ -277,6 +277,9 @@ HRESULT AudioDevice::createSoundBuffer(const AudioBufferDesc& desc, std::unique_
     if (FAILED(result)) {
         return result;
     }
+    if (!allowsBufferFlags(desc.flags)) {
+        return DSERR_CONTROLUNAVAIL;
+    }
     *buffer = std::make_unique<SoundBuffer>(mixerCore, mixerCore->addVoice(desc));
     return DS_OK;
 }

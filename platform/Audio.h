@@ -189,6 +189,8 @@ protected:
     virtual HRESULT applyFormat(const WaveFormat& format) = 0;
     virtual HRESULT startOutput() = 0;
     virtual uint32_t outputBufferBytes() const = 0;
+    // Whether a secondary buffer may have these flags; a real mixer allows every one.
+    virtual bool allowsBufferFlags(uint32_t flags) const { return true; }
 
     std::shared_ptr<AudioMixer> mixerCore;
 };

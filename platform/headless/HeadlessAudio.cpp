@@ -123,6 +123,11 @@ HRESULT HeadlessAudio::startOutput()
     return DS_OK;
 }
 
+bool HeadlessAudio::allowsBufferFlags(uint32_t flags) const
+{
+    return !(panRefused && (flags & AUDIO_BUFFER_CTRLPAN));
+}
+
 uint32_t HeadlessAudio::outputBufferBytes() const
 {
     // One frame period at 25 frames a second.

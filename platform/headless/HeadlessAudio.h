@@ -39,6 +39,8 @@ public:
     void clearEvents() { eventLog.clear(); }
 
     bool isStarted() const { return started; }
+    // With true, buffers with pan control cannot be made, as on hardware without it.
+    void refusePanControl(bool refuse) { panRefused = refuse; }
     // Loses every buffer's memory, as a device reset does.
     void loseBuffers();
 
@@ -46,11 +48,13 @@ protected:
     HRESULT applyFormat(const WaveFormat& format) override;
     HRESULT startOutput() override;
     uint32_t outputBufferBytes() const override;
+    bool allowsBufferFlags(uint32_t flags) const override;
 
 private:
     HeadlessAudio();
 
     bool started = false;
+    bool panRefused = false;
     double pendingFrames = 0.0;  // the part of a frame not mixed yet
     uint32_t captureLimit;
     std::vector<int16_t> capture;
