@@ -9,6 +9,7 @@
 #include "engine/Logger.h"
 #include "engine/TimeKeeper.h"
 #include "engine/Version.h"
+#include "engine/VynInput.h"
 #include "platform/Profile.h"
 #include "platform/SystemInfo.h"
 
@@ -48,7 +49,7 @@ Vyn::Vyn()
     // pFileManager
     // pDebugFont (with the default font)
     // pVynDraw (stores itself in pVynDraw during its construction)
-    // pVynInput
+    pVynInput = new VynInput();
     // pVynSound
 
     timer.start(period);
@@ -64,6 +65,8 @@ Vyn::~Vyn()
 
     // The services in the reverse of their order: pVynSound, pVynInput, pVynDraw,
     // pDebugFont, pFileManager; each helper of a service adds its lines here.
+    delete pVynInput;
+    pVynInput = nullptr;
     delete pTimeKeeper;
     pTimeKeeper = nullptr;
     delete pErrorManager;
@@ -122,7 +125,7 @@ void Vyn::runFrame(ListItem* root)
     surfacesDrawn = 0;
     collisionTests = 0;
 
-    // The input service polls its devices here (pVynInput).
+    if (pVynInput != nullptr) pVynInput->update();
     // Outside release mode the draw service fills the back surface white here, so that
     // whatever nothing draws shows (pVynDraw).
 
