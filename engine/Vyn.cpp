@@ -5,11 +5,13 @@
 #include <cstdio>
 
 #include "engine/Config.h"
+#include "engine/FileManager.h"
 #include "engine/ListItem.h"
 #include "engine/Logger.h"
 #include "engine/TimeKeeper.h"
 #include "engine/Version.h"
 #include "engine/VynInput.h"
+#include "engine/VynSound.h"
 #include "platform/Profile.h"
 #include "platform/SystemInfo.h"
 
@@ -46,11 +48,11 @@ Vyn::Vyn()
     // The services, in this order; each helper of a service adds its line here.
     pErrorManager = new ErrorManager();
     pTimeKeeper = new TimeKeeper();
-    // pFileManager
+    pFileManager = new FileManager();
     // pDebugFont (with the default font)
     // pVynDraw (stores itself in pVynDraw during its construction)
     pVynInput = new VynInput();
-    // pVynSound
+    pVynSound = new VynSound();
 
     timer.start(period);
     VYN_LOG("Started.");
@@ -65,8 +67,12 @@ Vyn::~Vyn()
 
     // The services in the reverse of their order: pVynSound, pVynInput, pVynDraw,
     // pDebugFont, pFileManager; each helper of a service adds its lines here.
+    delete pVynSound;
+    pVynSound = nullptr;
     delete pVynInput;
     pVynInput = nullptr;
+    delete pFileManager;
+    pFileManager = nullptr;
     delete pTimeKeeper;
     pTimeKeeper = nullptr;
     delete pErrorManager;
@@ -142,6 +148,9 @@ void Vyn::runFrame(ListItem* root)
 
     // The draw service presents the back surface here (pVynDraw).
     timer.wait();
+
+    // A device that mixes by the frame (headless) mixes the period that has just passed.
+    if (pVynSound != nullptr) pVynSound->frameElapsed(timer.period);
 }
 
 std::string Vyn::frameLine(double t) const
@@ -158,10 +167,9 @@ std::string Vyn::countsLine() const
 
 void Vyn::printOverlay(double t)
 {
+    // Until the debug font exists there is nothing to print with.
     if (pDebugFont == nullptr) return;
-    std::string frame = frameLine(t);
-    std::string counts = countsLine();
-    // The debug font prints frame at (240, 0) and counts at (240, 10), white, left-aligned.
-    (void)frame;
-    (void)counts;
+    // The debug font prints frameLine(t) at (240, 0) and countsLine() at (240, 10), in
+    // white (0xFFFFFF), left-aligned; its helper adds the two calls here.
+    (void)t;
 }

@@ -79,6 +79,9 @@ void SaveRecord::resetHallOfFame()
 
 void SaveRecord::readBytes(const uint8_t* data, std::size_t size)
 {
+    if (size == 0) {
+        return;
+    }
     std::memcpy(reinterpret_cast<uint8_t*>(this), data, size < SIZE ? size : SIZE);
 }
 

@@ -1,0 +1,21 @@
+#include "engine/FileBuffer.h"
+
+#include "engine/ErrorManager.h"
+#include "engine/FileManager.h"
+#include "engine/Vyn.h"
+
+FileBuffer::FileBuffer(const std::string& name)
+{
+    std::unique_ptr<platform::File> file = vyn->pFileManager->open(name, &size);
+    data = new uint8_t[size];
+    // A file that shrank after it was measured (or an archive changed under a member)
+    // must not hand on bytes that were never read.
+    if (file->read(data, size) != size) {
+        VYN_FATAL("File '%s' could not be read whole.", name.c_str());
+    }
+}
+
+FileBuffer::~FileBuffer()
+{
+    delete[] data;
+}

@@ -1,0 +1,5 @@
+#include "engine/SoundItem.h"
+
+SoundItem::SoundItem(Sound* sound) : pSound(sound) {}
+
+void SoundItem::update() {}

@@ -1,0 +1,381 @@
+#include "platform/AudioMixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// Source frames of context converted on each side of a region when the rate changes, so
+// that the resampler's filter sees the neighbouring sound instead of silence.
+constexpr uint32_t RESAMPLE_CONTEXT_FRAMES = 64;
+
+constexpr uint32_t MIN_RATE = 1000;
+constexpr uint32_t MAX_RATE = 192000;
+
+// Frames of 8-bit unsigned or 16-bit signed little-endian PCM, mono or stereo, as 16-bit
+// stereo; a mono sample goes to both sides.
+std::vector<int16_t> toStereo16(const uint8_t* bytes, uint32_t frames, const WaveFormat& format)
+{
+    std::vector<int16_t> out(size_t(frames) * 2);
+    const uint32_t channels = format.channels;
+    for (uint32_t i = 0; i < frames; ++i) {
+        for (uint32_t c = 0; c < 2; ++c) {
+            const uint32_t index = i * channels + (channels == 2 ? c : 0);
+            int16_t sample;
+            if (format.bitsPerSample == 8) {
+                sample = static_cast<int16_t>((int(bytes[index]) - 128) * 256);
+            } else {
+                sample = static_cast<int16_t>(uint16_t(bytes[2 * index]) | uint16_t(bytes[2 * index + 1]) << 8);
+            }
+            out[2 * size_t(i) + c] = sample;
+        }
+    }
+    return out;
+}
+
+int16_t clampSample(float value)
+{
+    if (value >= 32767.0f) {
+        return 32767;
+    }
+    if (value <= -32768.0f) {
+        return -32768;
+    }
+    return static_cast<int16_t>(std::lrint(value));
+}
+
+}  // namespace
+
+float panAttenuation(int32_t pan)
+{
+    return static_cast<float>(std::pow(10.0, -std::abs(static_cast<double>(pan)) / 2000.0));
+}
+
+HRESULT validateBufferDesc(const AudioBufferDesc& desc)
+{
+    const WaveFormat& f = desc.format;
+    if (desc.flags & AUDIO_BUFFER_PRIMARYBUFFER) {
+        return DSERR_INVALIDPARAM;
+    }
+    if (f.formatTag != WAVE_FORMAT_PCM) {
+        return DSERR_BADFORMAT;
+    }
+    if ((f.channels != 1 && f.channels != 2) || (f.bitsPerSample != 8 && f.bitsPerSample != 16)) {
+        return DSERR_BADFORMAT;
+    }
+    if (f.blockAlign != f.channels * f.bitsPerSample / 8) {
+        return DSERR_BADFORMAT;
+    }
+    if (f.samplesPerSec < MIN_RATE || f.samplesPerSec > MAX_RATE) {
+        return DSERR_BADFORMAT;
+    }
+    if (desc.bufferBytes < AUDIO_BUFFER_MIN_BYTES || desc.bufferBytes > AUDIO_BUFFER_MAX_BYTES) {
+        return DSERR_INVALIDPARAM;
+    }
+    return DS_OK;
+}
+
+AudioMixer::AudioMixer(const WaveFormat& output) : output(output) {}
+
+std::shared_ptr<AudioVoice> AudioMixer::addVoice(const AudioBufferDesc& desc)
+{
+    auto voice = std::make_shared<AudioVoice>();
+    voice->desc = desc;
+    voice->bytes.assign(desc.bufferBytes, desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
+    voice->frames = desc.bufferBytes / desc.format.blockAlign;
+    std::lock_guard<std::mutex> lock(mutex);
+    voice->mixed.assign(outputFrames(*voice) * 2, 0);
+    voices.push_back(voice);
+    return voice;
+}
+
+void AudioMixer::removeVoice(const AudioVoice* voice)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    voices.erase(std::remove_if(voices.begin(), voices.end(),
+                                [voice](const std::shared_ptr<AudioVoice>& v) { return v.get() == voice; }),
+                 voices.end());
+}
+
+uint64_t AudioMixer::outputFrames(const AudioVoice& voice) const
+{
+    if (voice.frames == 0) {
+        return 0;
+    }
+    const uint64_t n = uint64_t(voice.frames) * output.samplesPerSec / voice.desc.format.samplesPerSec;
+    return std::max<uint64_t>(n, 1);
+}
+
+void AudioMixer::mixVoice(AudioVoice& voice, float* acc, uint32_t frames)
+{
+    const uint64_t total = voice.mixed.size() / 2;
+    if (total == 0) {
+        voice.playing = false;
+        return;
+    }
+    const int16_t* samples = voice.mixed.data();
+    const float gl = voice.gainLeft;
+    const float gr = voice.gainRight;
+    uint32_t i = 0;
+    while (i < frames) {
+        const uint64_t run = std::min<uint64_t>(frames - i, total - voice.position);
+        const int16_t* from = samples + voice.position * 2;
+        float* to = acc + size_t(i) * 2;
+        for (uint64_t k = 0; k < run; ++k) {
+            to[2 * k] += from[2 * k] * gl;
+            to[2 * k + 1] += from[2 * k + 1] * gr;
+        }
+        i += static_cast<uint32_t>(run);
+        voice.position += run;
+        if (voice.position >= total) {
+            // The wrap happens inside the frame, so a loop joins its end to its start.
+            voice.position = 0;
+            if (!voice.looping) {
+                voice.playing = false;
+                event("end", voice);
+                break;
+            }
+        }
+    }
+}
+
+void AudioMixer::mixInto(float* acc, uint32_t frames)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    for (const auto& voice : voices) {
+        if (voice->playing) {
+            mixVoice(*voice, acc, frames);
+        }
+    }
+}
+
+void AudioMixer::mix(uint8_t* out, uint32_t frames)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (accumulator.size() < size_t(frames) * 2) {
+        accumulator.resize(size_t(frames) * 2);
+    }
+    std::fill_n(accumulator.begin(), size_t(frames) * 2, 0.0f);
+    for (const auto& voice : voices) {
+        if (voice->playing) {
+            mixVoice(*voice, accumulator.data(), frames);
+        }
+    }
+
+    const float* acc = accumulator.data();
+    const bool stereo = output.channels == 2;
+    if (output.bitsPerSample == 8) {
+        for (uint32_t i = 0; i < frames; ++i) {
+            if (stereo) {
+                out[2 * i] = static_cast<uint8_t>((clampSample(acc[2 * i]) >> 8) + 128);
+                out[2 * i + 1] = static_cast<uint8_t>((clampSample(acc[2 * i + 1]) >> 8) + 128);
+            } else {
+                out[i] = static_cast<uint8_t>((clampSample((acc[2 * i] + acc[2 * i + 1]) * 0.5f) >> 8) + 128);
+            }
+        }
+    } else {
+        int16_t* samples = reinterpret_cast<int16_t*>(out);
+        for (uint32_t i = 0; i < frames; ++i) {
+            if (stereo) {
+                samples[2 * i] = clampSample(acc[2 * i]);
+                samples[2 * i + 1] = clampSample(acc[2 * i + 1]);
+            } else {
+                samples[i] = clampSample((acc[2 * i] + acc[2 * i + 1]) * 0.5f);
+            }
+        }
+    }
+}
+
+void AudioMixer::setOutputFormat(const WaveFormat& format)
+{
+    std::vector<std::shared_ptr<AudioVoice>> all;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        output = format;
+        all = voices;
+    }
+    for (const auto& voice : all) {
+        convert(*voice, 0, static_cast<uint32_t>(voice->bytes.size()));
+    }
+}
+
+WaveFormat AudioMixer::outputFormat() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return output;
+}
+
+void AudioMixer::event(const char* what, const AudioVoice& voice, const char* suffix)
+{
+    if (sink) {
+        sink(std::string(what) + " " + voice.name + suffix);
+    }
+}
+
+void AudioMixer::play(AudioVoice& voice, bool loop)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.playing = true;
+    voice.looping = loop;
+    event("play", voice, loop ? " loop" : "");
+}
+
+void AudioMixer::stop(AudioVoice& voice)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.playing = false;
+    event("stop", voice);
+}
+
+void AudioMixer::setPosition(AudioVoice& voice, uint32_t bytes)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const uint64_t frame = bytes / voice.desc.format.blockAlign;
+    const uint64_t out = frame * output.samplesPerSec / voice.desc.format.samplesPerSec;
+    const uint64_t total = voice.mixed.size() / 2;
+    voice.position = out < total ? out : 0;
+}
+
+uint32_t AudioMixer::position(const AudioVoice& voice) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const uint64_t frame = voice.position * voice.desc.format.samplesPerSec / output.samplesPerSec;
+    return static_cast<uint32_t>(std::min<uint64_t>(frame, voice.frames) * voice.desc.format.blockAlign);
+}
+
+void AudioMixer::setPan(AudioVoice& voice, int32_t pan)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.pan = std::clamp(pan, AUDIO_PAN_LEFT, AUDIO_PAN_RIGHT);
+    const float off = panAttenuation(voice.pan);
+    voice.gainLeft = voice.pan > 0 ? off : 1.0f;
+    voice.gainRight = voice.pan < 0 ? off : 1.0f;
+}
+
+int32_t AudioMixer::pan(const AudioVoice& voice) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return voice.pan;
+}
+
+bool AudioMixer::isPlaying(const AudioVoice& voice) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return voice.playing;
+}
+
+void AudioMixer::setName(AudioVoice& voice, const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.name = name;
+}
+
+void AudioMixer::setLost(AudioVoice& voice, bool lost)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    voice.lost = lost;
+}
+
+bool AudioMixer::isLost(const AudioVoice& voice) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return voice.lost;
+}
+
+void AudioMixer::loseAll()
+{
+    std::vector<std::shared_ptr<AudioVoice>> all;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const auto& voice : voices) {
+            voice->lost = true;
+            voice->playing = false;
+            std::fill(voice->mixed.begin(), voice->mixed.end(), 0);
+        }
+        all = voices;
+    }
+    for (const auto& voice : all) {
+        std::fill(voice->bytes.begin(), voice->bytes.end(), voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
+    }
+}
+
+void AudioMixer::setEventSink(EventSink newSink)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    sink = std::move(newSink);
+}
+
+void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
+{
+    const WaveFormat& in = voice.desc.format;
+    const uint32_t block = in.blockAlign;
+    if (count == 0 || voice.frames == 0 || offset >= voice.bytes.size()) {
+        return;
+    }
+    const uint64_t endByte = std::min<uint64_t>(uint64_t(offset) + count, voice.bytes.size());
+    const uint32_t first = offset / block;
+    const uint32_t last = static_cast<uint32_t>(std::min<uint64_t>((endByte + block - 1) / block, voice.frames));
+    if (first >= last) {
+        return;
+    }
+
+    WaveFormat out = outputFormat();
+    const uint32_t pad = in.samplesPerSec == out.samplesPerSec ? 0 : RESAMPLE_CONTEXT_FRAMES;
+    const uint32_t from = first > pad ? first - pad : 0;
+    const uint32_t to = std::min(voice.frames, last + pad);
+
+    // Depth and channels are widened here, exactly; SDL resamples when the rates differ.
+    std::vector<int16_t> work = toStereo16(voice.bytes.data() + size_t(from) * block, to - from, in);
+    uint64_t convertedFrames = to - from;
+    if (in.samplesPerSec != out.samplesPerSec) {
+        SDL_AudioCVT cvt;
+        const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, static_cast<int>(in.samplesPerSec),
+                                             AUDIO_S16SYS, 2, static_cast<int>(out.samplesPerSec));
+        if (needed > 0) {
+            const size_t inBytes = work.size() * sizeof(int16_t);
+            work.resize((inBytes * static_cast<size_t>(std::max(1, cvt.len_mult)) + 3) / sizeof(int16_t));
+            cvt.buf = reinterpret_cast<Uint8*>(work.data());
+            cvt.len = static_cast<int>(inBytes);
+            convertedFrames = SDL_ConvertAudio(&cvt) == 0 ? static_cast<uint64_t>(cvt.len_cvt) / 4 : 0;
+        } else if (needed < 0) {
+            convertedFrames = 0;
+        }
+    }
+    const int16_t* converted = work.data();
+
+    std::lock_guard<std::mutex> lock(mutex);
+    // The output format may have changed meanwhile; setOutputFormat converts again then.
+    const uint64_t total = outputFrames(voice);
+    if (voice.mixed.size() != total * 2) {
+        voice.mixed.assign(total * 2, 0);
+        if (voice.position >= total) {
+            voice.position = 0;
+        }
+    }
+    const uint64_t rateIn = in.samplesPerSec;
+    const uint64_t rateOut = output.samplesPerSec;
+    const uint64_t base = uint64_t(from) * rateOut / rateIn;
+    const uint64_t begin = uint64_t(first) * rateOut / rateIn;
+    const uint64_t end = last == voice.frames ? total : std::min<uint64_t>(uint64_t(last) * rateOut / rateIn, total);
+    for (uint64_t d = begin; d < end; ++d) {
+        const uint64_t k = d - base;
+        int16_t left = 0;
+        int16_t right = 0;
+        if (k < convertedFrames) {
+            left = converted[2 * k];
+            right = converted[2 * k + 1];
+        } else if (convertedFrames > 0) {
+            left = converted[2 * (convertedFrames - 1)];
+            right = converted[2 * (convertedFrames - 1) + 1];
+        }
+        voice.mixed[2 * d] = left;
+        voice.mixed[2 * d + 1] = right;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include "engine/VynSound.h"
+
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessClock.h"
+#include "tests/support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool hasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool hasLineWith(const std::vector<std::string>& lines, const std::string& part)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+class VynSoundDefault : public EngineFixture {};
+
+class VynSoundMuted : public EngineFixture {
+    std::string configText() const override { return "[VynSound]\nbMute=Yes\n"; }
+};
+
+class VynSoundFormat : public EngineFixture {
+    std::string configText() const override
+    {
+        return "[VynSound]\nformat.nChannels=1\nformat.nSamplesPerSec=44100\nformat.wBitsPerSample=8\n";
+    }
+};
+
+class VynSoundNoDevice : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        platform::HeadlessAudio::setAvailable(false);
+        EngineFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        EngineFixture::TearDown();
+        platform::HeadlessAudio::setAvailable(true);
+    }
+};
+
+}  // namespace
+
+TEST_F(VynSoundDefault, OpensTheDeviceLogsItAndWritesTheFormatBack)
+{
+    VynSound* sound = engine().pVynSound;
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->dxSound, nullptr);
+    ASSERT_NE(sound->dxPrimaryBuffer, nullptr);
+    EXPECT_TRUE(sound->isAvailable());
+    platform::WaveFormat output = sound->dxSound->outputFormat();
+    EXPECT_EQ(output.channels, 2);
+    EXPECT_EQ(output.samplesPerSec, 22050u);
+    EXPECT_EQ(output.bitsPerSample, 16);
+    EXPECT_TRUE(platform::HeadlessAudio::current()->isStarted());
+
+    std::vector<std::string> lines = logLines();
+    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
+    const long starting = at("VynSound::VynSound(): Starting...");
+    const long device = at("VynSound::enumerateCallback(): DirectSound device: Headless mixer (memory)");
+    const long flags = at("\tdwFlags: DSCAPS_CONTINUOUSRATE DSCAPS_EMULDRIVER DSCAPS_PRIMARY16BIT DSCAPS_PRIMARY8BIT "
+                          "DSCAPS_PRIMARYMONO DSCAPS_PRIMARYSTEREO DSCAPS_SECONDARY16BIT DSCAPS_SECONDARY8BIT "
+                          "DSCAPS_SECONDARYMONO DSCAPS_SECONDARYSTEREO");
+    const long unsupported = at("\t(unsupported)  DSCAPS_CERTIFIED");
+    const long firstValue = at("\tdwMinSecondarySampleRate: 1000");
+    const long lastValue = at("\tdwPlayCpuOverheadSwBuffers: 0");
+    const long heading = at("VynSound::dumpBufferCaps(): Primary sound buffer capabilities.");
+    const long bufferBytes = at("\tdwBufferBytes: 3528");
+    const long started = at("VynSound::VynSound(): Started...");
+    const long n = static_cast<long>(lines.size());
+    for (long index : {starting, device, flags, unsupported, firstValue, lastValue, heading, bufferBytes, started}) {
+        EXPECT_LT(index, n);
+    }
+    EXPECT_LT(starting, device);
+    EXPECT_LT(device, flags);
+    EXPECT_EQ(unsupported, flags + 1);
+    EXPECT_EQ(firstValue, unsupported + 1);
+    EXPECT_EQ(lastValue, firstValue + 19);
+    EXPECT_EQ(heading, lastValue + 1);
+    EXPECT_LT(heading, bufferBytes);
+    EXPECT_LT(bufferBytes, started);
+
+    const std::string cfg = readFileBytes("Pluckstormbrood2.cfg");
+    EXPECT_NE(cfg.find("bMute=No"), std::string::npos);
+    const size_t channels = cfg.find("format.nChannels=2");
+    const size_t rate = cfg.find("format.nSamplesPerSec=22050");
+    const size_t bits = cfg.find("format.wBitsPerSample=16");
+    ASSERT_NE(channels, std::string::npos);
+    ASSERT_NE(rate, std::string::npos);
+    ASSERT_NE(bits, std::string::npos);
+    EXPECT_LT(channels, rate);
+    EXPECT_LT(rate, bits);
+}
+
+TEST_F(VynSoundDefault, EachFrameOfTheEngineMixesOneFramePeriod)
+{
+    for (int i = 0; i < 10; ++i) {
+        engine().runFrame(nullptr);
+    }
+    EXPECT_EQ(platform::HeadlessAudio::current()->capturedFrames(), 8820u);
+}
+
+TEST_F(VynSoundFormat, TheConfiguredFormatBecomesTheOutputFormat)
+{
+    platform::WaveFormat output = engine().pVynSound->dxSound->outputFormat();
+    EXPECT_EQ(output.channels, 1);
+    EXPECT_EQ(output.samplesPerSec, 44100u);
+    EXPECT_EQ(output.bitsPerSample, 8);
+    EXPECT_EQ(output.blockAlign, 1);
+}
+
+TEST_F(VynSoundMuted, MutedOpensNothingAndWritesNoFormatKeys)
+{
+    VynSound* sound = engine().pVynSound;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->bMute);
+    EXPECT_EQ(sound->dxSound, nullptr);
+    EXPECT_EQ(platform::HeadlessAudio::current(), nullptr);
+    std::vector<std::string> lines = logLines();
+    EXPECT_TRUE(hasLine(lines, "VynSound::VynSound(): Sound has been muted."));
+    EXPECT_FALSE(hasLineWith(lines, "Started..."));
+    EXPECT_FALSE(hasLineWith(lines, "DirectSound device"));
+    EXPECT_EQ(readFileBytes("Pluckstormbrood2.cfg").find("format."), std::string::npos);
+    engine().runFrame(nullptr);
+}
+
+TEST_F(VynSoundNoDevice, NoDeviceDisablesSoundAndWritesNoFormatKeys)
+{
+    VynSound* sound = engine().pVynSound;
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->bMute);
+    EXPECT_EQ(sound->dxSound, nullptr);
+    EXPECT_FALSE(sound->isAvailable());
+    std::vector<std::string> lines = logLines();
+    EXPECT_TRUE(hasLine(lines, "VynSound::VynSound(): Could not create DirectSound. Disabling sound..."));
+    EXPECT_FALSE(hasLineWith(lines, "Started..."));
+    const std::string cfg = readFileBytes("Pluckstormbrood2.cfg");
+    EXPECT_NE(cfg.find("bMute=No"), std::string::npos);
+    EXPECT_EQ(cfg.find("format."), std::string::npos);
+    engine().runFrame(nullptr);
+}
+
+TEST(VynSoundFatal, AnOutputFormatTheDeviceRefusesIsAFatalReport)
+{
+    TempWorkDir dir;
+    EXPECT_EXIT(
+        {
+            platform::setBackend(platform::BackendKind::Headless);
+            platform::headless::resetClock();
+            writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n[VynSound]\nformat.wBitsPerSample=12\n");
+            new Vyn();
+        },
+        ::testing::ExitedWithCode(255), "");
+    std::vector<std::string> lines = logLines();
+    EXPECT_TRUE(hasLineWith(lines, "DSERR_BADFORMAT"));
+    EXPECT_TRUE(hasLine(lines, " Statement: dxPrimaryBuffer->setFormat(format)"));
+    EXPECT_TRUE(hasLine(lines, " Function: VynSound::VynSound()"));
+}

@@ -1,0 +1,7 @@
+#include "tools/datagen/AssetSink.h"
+
+namespace datagen {
+
+void buildSounds(AssetSink&) {}
+
+}  // namespace datagen
