@@ -69,6 +69,11 @@ int main(int argc, char** argv)
     datagen::buildWorldArt(sink);
     datagen::buildSounds(sink);
 
+    if (!contactSheet.empty() && !datagen::writeContactSheet(sink.members(), contactSheet)) {
+        std::fprintf(stderr, "pluck_datagen: cannot write the contact sheet '%s'\n", contactSheet.c_str());
+        return 1;
+    }
+
     std::error_code error;
     std::filesystem::create_directories(outputDir, error);
 #ifndef PLUCK_HAVE_WAD_WRITER
@@ -103,10 +108,6 @@ int main(int argc, char** argv)
     if (!writeFileAtomically(outputDir / ARCHIVE_NAME, archiveBytes) ||
         !writeFileAtomically(outputDir / LOOSE_MEMBER, *looseLogo)) {
         std::fprintf(stderr, "pluck_datagen: cannot write into '%s'\n", outputDir.string().c_str());
-        return 1;
-    }
-    if (!contactSheet.empty() && !datagen::writeContactSheet(sink.members(), contactSheet)) {
-        std::fprintf(stderr, "pluck_datagen: cannot write the contact sheet '%s'\n", contactSheet.c_str());
         return 1;
     }
     const double seconds =
