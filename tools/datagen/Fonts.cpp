@@ -18,7 +18,7 @@ struct FontStyle {
     double size;
     int height;        // of every glyph picture
     int baseline;      // row of the baseline from the top
-    double outline;    // width of the dark outline; 0 for none
+    double outline;    // width of the dark outline; below 0, a shadow one pixel down instead
     uint32_t top, bottom, outlineColour;  // fill gradient from the cap line down, outline
     bool crisp;        // hinted, no antialiasing: for sizes too small to flatten well
 };
@@ -65,7 +65,7 @@ void addGlyph(AssetSink& sink, const FontStyle& style, char c)
         cairo_font_options_destroy(options);
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     }
-    const double x = style.outline + 3;
+    const double x = std::max(0.0, style.outline) + 3;
     const double capTop = style.baseline - style.size * 0.76;
     if (c == '_') {
         // The mark before a year: a copyright sign.
@@ -94,6 +94,18 @@ void addGlyph(AssetSink& sink, const FontStyle& style, char c)
                 cairo_set_line_width(cr, style.outline * 2);
                 cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                 cairo_stroke_preserve(cr);
+            } else if (style.outline < 0) {
+                // Straight down, so that the shadow makes the glyph no wider.
+                cairo_path_t* path = cairo_copy_path(cr);
+                cairo_new_path(cr);
+                cairo_save(cr);
+                cairo_translate(cr, 0, 1);
+                cairo_append_path(cr, path);
+                setColour(cr, style.outlineColour);
+                cairo_fill(cr);
+                cairo_restore(cr);
+                cairo_append_path(cr, path);
+                cairo_path_destroy(path);
             }
             cairo_pattern_t* fill = cairo_pattern_create_linear(0, capTop, 0, style.baseline);
             cairo_pattern_add_color_stop_rgb(fill, 0, ((style.top >> 16) & 255) / 255.0,
@@ -145,8 +157,8 @@ void buildFonts(AssetSink& sink)
         // Titles: warm yellow to orange with a dark plum outline.
         {"system/alphabet", letters() + "!\"',-.:?", Face::SansCondensedBold, 25, 34, 25, 2.0, 0xFFF27A,
          0xFF8A1E, 0x3A1240, false},
-        // Body text: cream to pale gold, thin outline so it reads over the sky and buttons.
-        {"system/alphabet-s", letters() + "!\"#$%&'(),-./:?_", Face::SansCondensedBold, 13, 17, 13, 1.0,
+        // Body text: white to pale gold with a dark shadow, so it reads over the sky and buttons.
+        {"system/alphabet-s", letters() + "!\"#$%&'(),-./:?_", Face::SansCondensedBold, 12, 16, 12, -1,
          0xFFFFFF, 0xFFE9A8, 0x1A1030, false},
         // Small print: hinted pixels, pale yellow.
         {"system/myriad9pt", letters() + "!\"',-.:?", Face::Sans, 9, 10, 8, 0, 0xFFF4C8, 0xFFF4C8, 0, true},

@@ -69,13 +69,12 @@ int main(int argc, char** argv)
     datagen::buildWorldArt(sink);
     datagen::buildSounds(sink);
 
+    std::error_code error;
+    std::filesystem::create_directories(outputDir, error);
     if (!contactSheet.empty() && !datagen::writeContactSheet(sink.members(), contactSheet)) {
         std::fprintf(stderr, "pluck_datagen: cannot write the contact sheet '%s'\n", contactSheet.c_str());
         return 1;
     }
-
-    std::error_code error;
-    std::filesystem::create_directories(outputDir, error);
 #ifndef PLUCK_HAVE_WAD_WRITER
     // Without the archive writer the members are left as loose files for inspection.
     for (const datagen::Member& member : sink.members()) {
