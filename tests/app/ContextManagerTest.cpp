@@ -11,6 +11,7 @@
 #include "game/Context.h"
 #include "game/ContextManager.h"
 #include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessVideo.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
