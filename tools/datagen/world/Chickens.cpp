@@ -86,7 +86,7 @@ void buildBoss(AssetSink& sink)
     look.crown = true;
     look.angry = true;
     addCentredChain(sink, "gfx/chicken-boss", WING_FRAMES, 200,
-                    [&](cairo_t* cr, int i) { drawChickenFront(cr, look, wingOf(i, WING_FRAMES), 2.75); });
+                    [&](cairo_t* cr, int i) { drawChickenFront(cr, look, wingOf(i, WING_FRAMES), 2.4); });
 }
 
 // The cyan chicken hangs under the umbrella with its centre 12 px below the image centre,

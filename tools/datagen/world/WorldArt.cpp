@@ -14,6 +14,7 @@ void buildWorldArt(AssetSink& sink)
     world::buildShots(sink);
     world::buildBonuses(sink);
     world::buildParticles(sink);
+    world::buildPlanets(sink);
     world::buildScenery(sink);
 }
 

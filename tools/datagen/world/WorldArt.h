@@ -17,7 +17,8 @@ void buildEnemies(AssetSink& sink);    // eggs, the mother-hen ship, the saucer,
 void buildShots(AssetSink& sink);      // crystals, zigzags, laser, enemy shot, missile
 void buildBonuses(AssetSink& sink);    // food, coin, atom, gift boxes, pick-up sparkle
 void buildParticles(AssetSink& sink);  // sparks and smoke
-void buildScenery(AssetSink& sink);    // planets and the cut-scene props
+void buildScenery(AssetSink& sink);    // the cut-scene props
+void buildPlanets(AssetSink& sink);    // the solar system, pluto to the sun
 
 // Adds the canvas as a keyed image cut to the smallest box centred on the canvas centre
 // that holds all its ink. The game puts a sprite's hotspot at the image centre, so a frame
