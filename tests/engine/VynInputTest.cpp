@@ -220,6 +220,22 @@ TEST_F(VynInputTest, ClippingKeepsTheMouseInsideThePictureInclusive)
     EXPECT_GT(input().mouseY, 480);
 }
 
+class LargePicture : public VynInputTest {
+    std::string configText() const override { return "[VynDraw]\nbFullScreen=No\nwidth=801\nheight=601\n"; }
+};
+
+TEST_F(LargePicture, TheMouseStartsAtTheCentreAndIsClippedToThePicture)
+{
+    EXPECT_EQ(input().mouseX, 400);
+    EXPECT_EQ(input().mouseY, 300);
+    start();
+    input().bClipMouse = true;
+    headless::moveMouse(100000, 100000);
+    poll();
+    EXPECT_EQ(input().mouseX, 801);
+    EXPECT_EQ(input().mouseY, 601);
+}
+
 class SensitiveMouse : public VynInputTest {
     std::string configText() const override { return "[VynInput]\nmouseSensitivity=0.5\n"; }
 };
