@@ -102,16 +102,21 @@ HRESULT VideoSurface::blt(const RECT* destRect, VideoSurface& src, const RECT* s
     RECT clip = RECT{0, 0, width(), height()};
     if (pClipper != nullptr) clip = intersect(clip, pClipper->clipRect());
     if (emptyRect(clip)) return DD_OK;
-    SDL_Rect sdlClip = toSdl(clip);
-    SDL_SetClipRect(surface, &sdlClip);
-
     src.useKey((flags & DDBLT_KEYSRC) != 0 && src.keySet);
-    SDL_Rect from = toSdl(s);
-    SDL_Rect to = toSdl(d);
     int result = 0;
-    if (from.w == to.w && from.h == to.h) {
-        result = SDL_BlitSurface(src.surface, &from, surface, &to);
+    if (s.right - s.left == d.right - d.left && s.bottom - s.top == d.bottom - d.top) {
+        // Clipped here once, so SDL's lower blit does the copy without clipping again.
+        RECT shown = intersect(d, clip);
+        if (emptyRect(shown)) return DD_OK;
+        SDL_Rect from{s.left + shown.left - d.left, s.top + shown.top - d.top, shown.right - shown.left,
+                      shown.bottom - shown.top};
+        SDL_Rect to = toSdl(shown);
+        result = SDL_LowerBlit(src.surface, &from, surface, &to);
     } else {
+        SDL_Rect sdlClip = toSdl(clip);
+        SDL_SetClipRect(surface, &sdlClip);
+        SDL_Rect from = toSdl(s);
+        SDL_Rect to = toSdl(d);
         result = SDL_BlitScaled(src.surface, &from, surface, &to);
     }
     return result == 0 ? DD_OK : DDERR_GENERIC;
