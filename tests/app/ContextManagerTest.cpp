@@ -226,8 +226,8 @@ TEST_F(ContextManagerTest, IsTimeIsTrueInExactlyOneFrameOfTheScreensOwnClock)
     RecordingScreen* cover = screen("cover");
     stack().push(cover);
     runFrames(40);  // the timed screen is covered: its clock stands still
-    stack().children.remove(cover);
-    delete cover;
+    cover->bDead = true;
+    cover->finished = true;
     runFrames(40);
     // The frame whose clock, summed one period at a time as the screen sums it, first
     // reaches 1.0 s.
@@ -270,7 +270,7 @@ TEST(HalftoneWipe, TheFrontMovesOneDiagonalPerFrame)
     EXPECT_EQ(wipe.tileFrame(14, 19), 15);
     wipe.step = 10;
     EXPECT_EQ(wipe.tileFrame(0, 0), 5);
-    EXPECT_EQ(wipe.tileFrame(4, 5), 15);
+    EXPECT_EQ(wipe.tileFrame(5, 5), 15);
     EXPECT_EQ(wipe.tileFrame(0, 9), 14);
     wipe.step = 48;
     EXPECT_LE(wipe.tileFrame(14, 19), 0) << "the last tile has vanished by step 48";
