@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -209,6 +211,61 @@ TEST_F(WorldArt, ChickenColoursShareTheRedChickensFrameCount)
     const size_t red = chain("gfx/chicken-red").size();
     for (const char* colour : {"orange", "yellow", "green", "cyan", "blue", "purple", "pink"})
         EXPECT_EQ(chain(std::string("gfx/chicken-") + colour).size(), red) << colour;
+}
+
+// The game draws the two flames at (x ± d, y + 15) under the ship with d = 10 − |4 − tilt|
+// (at y + 18 and ± 10 behind the rotating fighter), and the ship's position is its image
+// centre: the nozzles must sit there in every frame.
+struct Nozzles {
+    double leftX = 0, rightX = 0, y = 0;
+    int count = 0;
+};
+
+Nozzles findNozzles(const Picture& p)
+{
+    double lx = 0, rx = 0, sy = 0;
+    int nl = 0, nr = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            const uint32_t c = p.at(x, y);
+            const int r = c >> 16, g = (c >> 8) & 255, b = c & 255;
+            if (r < 0xF0 || g < 0x90 || g > 0xA4 || b < 0x20 || b > 0x3C)
+                continue;
+            const double dx = x + 0.5 - p.width / 2.0;
+            (dx < 0 ? lx : rx) += dx;
+            ++(dx < 0 ? nl : nr);
+            sy += y + 0.5 - p.height / 2.0;
+        }
+    Nozzles n;
+    n.count = nl + nr;
+    if (nl && nr) {
+        n.leftX = lx / nl;
+        n.rightX = rx / nr;
+        n.y = sy / n.count;
+    }
+    return n;
+}
+
+TEST_F(WorldArt, FighterNozzlesSitWhereTheFlamesAreDrawn)
+{
+    for (const char* ship : {"gfx/fighter-2", "gfx/fighter"}) {
+        const std::vector<Picture> frames = chain(ship);
+        ASSERT_GE(frames.size(), 9u);
+        for (int tilt = 0; tilt < 9; ++tilt) {
+            SCOPED_TRACE(std::string(ship) + " tilt " + std::to_string(tilt));
+            const Nozzles n = findNozzles(frames[tilt]);
+            ASSERT_GT(n.count, 1);
+            const double d = 10 - std::abs(4 - tilt);
+            EXPECT_NEAR(n.leftX, -d, 1.0);
+            EXPECT_NEAR(n.rightX, d, 1.0);
+            EXPECT_NEAR(n.y, 14, 1.5);
+        }
+    }
+    const Nozzles up = findNozzles(chain("gfx/fighter360")[0]);
+    ASSERT_GT(up.count, 1);
+    EXPECT_NEAR(up.leftX, -10, 1.0);
+    EXPECT_NEAR(up.rightX, 10, 1.0);
+    EXPECT_NEAR(up.y, 17, 1.5);
 }
 
 // The beam is a stack of pieces, the last one cut: the top and bottom rows must match.
