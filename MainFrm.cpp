@@ -18,11 +18,6 @@ constexpr int KEY_LEFT_CONTROL = 0x1D;
 constexpr int KEY_LEFT_SHIFT = 0x2A;
 constexpr int KEY_F1 = 0x3B;
 
-bool held(const VynInput* input, int code)
-{
-    return (input->keyState[code] & 0x80) != 0;
-}
-
 // A screen shown once and deleted when it is left.
 Context* makeOneShowingScreen()
 {
@@ -57,6 +52,15 @@ void CMainFrame::OnActivate()
     }
 }
 
+int CMainFrame::stepDebugLevel(const VynInput& input, int level)
+{
+    if (input.keyHeld(KEY_LEFT_CONTROL) && input.keyHeld(KEY_LEFT_SHIFT) && input.keyPressed(KEY_F1)) {
+        // The remainder keeps the sign of the level: a level configured below 0 steps up.
+        return (level + 1) % 4;
+    }
+    return level;
+}
+
 void CMainFrame::GameThread()
 {
     VYN_LOG("Initializing game thread...");
@@ -82,10 +86,7 @@ void CMainFrame::GameThread()
         if (stack->finished) {
             m_bQuit = true;
         }
-        const VynInput* input = vyn->pVynInput;
-        if (held(input, KEY_LEFT_CONTROL) && held(input, KEY_LEFT_SHIFT) && input->keyPressed(KEY_F1)) {
-            vyn->debugLevel = (vyn->debugLevel + 1) % 4;
-        }
+        vyn->debugLevel = stepDebugLevel(*vyn->pVynInput, vyn->debugLevel);
         if (platform::quitRequested()) {
             m_bQuit = true;
         }

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <mutex>
 
+class VynInput;
+
 class CMainFrame final {
 public:
     enum class WindowStyle { Popup, Captioned };
@@ -22,6 +24,9 @@ public:
     void OnActivate();
     void OnClose();
     void GameThread();
+
+    // Left Control, left Shift and a fresh F1 step the debug level 0, 1, 2, 3, 0.
+    static int stepDebugLevel(const VynInput& input, int level);
 
     std::atomic<bool> m_bQuit{false};
     std::mutex m_cs;

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "MainFrm.h"
+#include "Pluckstormbrood2.h"
+#include "engine/VynInput.h"
+#include "engine/Vyn.h"
+#include "platform/Backend.h"
+#include "platform/Window.h"
+#include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessVideo.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+constexpr int KEY_ESCAPE = 1;
+
+// The whole program on the headless backend in a folder holding the built data.
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setBackend(platform::BackendKind::Headless);
+        platform::HeadlessVideo::reset();
+        platform::headless::resetInput();
+        writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\r\nbRelease=No\r\n");
+        copyBuiltData();
+    }
+    void TearDown() override
+    {
+        platform::HeadlessVideo::reset();
+        platform::headless::resetInput();
+    }
+
+    TempWorkDir dir;
+};
+
+TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
+{
+    // Once frames run, a press of Escape ends the main menu and so empties the stack.
+    std::thread player([] {
+        while (readFileBytes("Pluckstormbrood2.log").find("Game has started.") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        platform::headless::pressKey(KEY_ESCAPE);
+    });
+    const int status = CFrameworkApp().run();
+    player.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(global, nullptr);
+    EXPECT_EQ(vyn, nullptr);
+    const auto lines = logLines();
+    auto position = [&](const std::string& text) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+        }
+        return -1;
+    };
+    EXPECT_LT(position("Vyn::Vyn(): Started."), position("CMainFrame::GameThread(): Initializing game thread..."));
+    EXPECT_LT(position("Initializing game thread..."), position("CMainFrame::GameThread(): Game has started."));
+    EXPECT_LT(position("Game has started."), position("Vyn::~Vyn(): Rendered "));
+    EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
+    EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
+}
+
+TEST_F(ApplicationTest, ACloseDuringLoadingEndsTheProgramBeforeAnyScreenRuns)
+{
+    platform::window::setQuitRequested(true);
+    EXPECT_EQ(CFrameworkApp().run(), 0);
+    const auto lines = logLines();
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find("Game has started."), std::string::npos);
+    }
+    EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
+    EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
+}
+
+TEST_F(ApplicationTest, TheWindowStyleFollowsFullScreenWithoutWritingIt)
+{
+    const std::pair<const char*, CMainFrame::WindowStyle> cases[] = {
+        {"", CMainFrame::WindowStyle::Popup},
+        {"[VynDraw]\r\nbFullScreen=\r\n", CMainFrame::WindowStyle::Popup},
+        {"[VynDraw]\r\nbFullScreen=Yes\r\n", CMainFrame::WindowStyle::Popup},
+        {"[VynDraw]\r\nbFullScreen=No\r\n", CMainFrame::WindowStyle::Captioned},
+        {"[VynDraw]\r\nbFullScreen=yes\r\n", CMainFrame::WindowStyle::Captioned},
+    };
+    for (const auto& [config, style] : cases) {
+        std::filesystem::remove("Pluckstormbrood2.cfg");
+        if (*config != '\0') writeFileBytes("Pluckstormbrood2.cfg", config);
+        CMainFrame frame;
+        EXPECT_EQ(frame.PreCreateWindow(), style) << config;
+        EXPECT_EQ(platform::windowDecorated(), style == CMainFrame::WindowStyle::Captioned);
+        const bool existed = *config != '\0';
+        EXPECT_EQ(std::filesystem::exists("Pluckstormbrood2.cfg"), existed) << "the read writes nothing";
+        if (existed) EXPECT_EQ(readFileBytes("Pluckstormbrood2.cfg"), config);
+    }
+}
+
+class DebugLevelKeys : public EngineFixture {
+protected:
+    std::string configText() const override { return "[Vyn]\r\nbRelease=No\r\n"; }
+    int step(int level)
+    {
+        engine().pVynInput->update();
+        return CMainFrame::stepDebugLevel(*engine().pVynInput, level);
+    }
+};
+
+TEST_F(DebugLevelKeys, LeftControlLeftShiftAndAFreshF1StepTheLevel)
+{
+    using namespace platform::headless;
+    step(0);  // the first poll acquires the devices
+    pressKey(0x1D);
+    pressKey(0x2A);
+    EXPECT_EQ(step(0), 0);
+    pressKey(0x3B);
+    EXPECT_EQ(step(3), 0);
+    EXPECT_EQ(step(1), 1) << "F1 still held: no fresh press";
+    releaseKey(0x3B);
+    step(0);
+    pressKey(0x3B);
+    EXPECT_EQ(step(-3), -2) << "a level below 0 steps toward 0";
+    releaseKey(0x3B);
+    releaseKey(0x1D);
+    step(0);
+    pressKey(0x9D);  // right Control does not count
+    pressKey(0x3B);
+    EXPECT_EQ(step(1), 1);
+    resetInput();
+}
+
+}  // namespace
