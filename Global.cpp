@@ -44,6 +44,9 @@ Global::Global() = default;
 
 Global::~Global()
 {
+    if (contextStack != nullptr) {
+        contextStack->deleteOneShowingScreens();
+    }
     Context** screens[] = {&quitConfirm, &controlsMenu, &optionsMenu, &redefineScreen, &mainMenu,
                            &highScoreOptionsMenu};
     for (Context** screen : screens) {

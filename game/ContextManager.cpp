@@ -22,10 +22,26 @@ ContextManager::ContextManager()
 
 ContextManager::~ContextManager()
 {
-    // The screens still on the stack belong to Global or end with the program: detach them
-    // without deleting any.
+    // The screens still on the stack belong to Global or are deleted with
+    // deleteOneShowingScreens: detach them without deleting any.
     children.pHead = nullptr;
     children.pTail = nullptr;
+}
+
+void ContextManager::deleteOneShowingScreens()
+{
+    ListItem* item = children.pHead;
+    while (item != nullptr) {
+        ListItem* next = item->pNext;
+        if (item->bDead) {
+            children.remove(item);
+            if (item == current) {
+                current = nullptr;
+            }
+            delete item;
+        }
+        item = next;
+    }
 }
 
 Context* ContextManager::top() const

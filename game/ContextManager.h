@@ -17,6 +17,9 @@ public:
     Context* top() const;
     void push(Context* screen);
     void update() override;
+    // At the program's end: the screens made for one showing that are still on the stack
+    // (the stack would have deleted them when popping them).
+    void deleteOneShowingScreens();
 
     bool finished = false;
     Context* current = nullptr;
