@@ -32,7 +32,7 @@ Sound::~Sound() = default;
 
 bool Sound::isActive() const
 {
-    return soundDevicePresent() && !vyn->pVynSound->bMute && dxSoundBuffer != nullptr;
+    return vyn != nullptr && vyn->pVynSound != nullptr && vyn->pVynSound->isAvailable() && dxSoundBuffer != nullptr;
 }
 
 void Sound::loadWAV(const std::string& file, bool create)
@@ -98,6 +98,9 @@ void Sound::play(bool loop)
 
 void Sound::playAt(double x, bool loop)
 {
+    if (!isActive()) {
+        return;
+    }
     setPan((x - vyn->cameraX - 320.0) / 1280.0);
     play(loop);
 }

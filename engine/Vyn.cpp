@@ -10,6 +10,7 @@
 #include "engine/Logger.h"
 #include "engine/TimeKeeper.h"
 #include "engine/Version.h"
+#include "engine/VynInput.h"
 #include "engine/VynSound.h"
 #include "platform/Profile.h"
 #include "platform/SystemInfo.h"
@@ -50,7 +51,7 @@ Vyn::Vyn()
     pFileManager = new FileManager();
     // pDebugFont (with the default font)
     // pVynDraw (stores itself in pVynDraw during its construction)
-    // pVynInput
+    pVynInput = new VynInput();
     pVynSound = new VynSound();
 
     timer.start(period);
@@ -68,6 +69,8 @@ Vyn::~Vyn()
     // pDebugFont, pFileManager; each helper of a service adds its lines here.
     delete pVynSound;
     pVynSound = nullptr;
+    delete pVynInput;
+    pVynInput = nullptr;
     delete pFileManager;
     pFileManager = nullptr;
     delete pTimeKeeper;
@@ -128,7 +131,7 @@ void Vyn::runFrame(ListItem* root)
     surfacesDrawn = 0;
     collisionTests = 0;
 
-    // The input service polls its devices here (pVynInput).
+    if (pVynInput != nullptr) pVynInput->update();
     // Outside release mode the draw service fills the back surface white here, so that
     // whatever nothing draws shows (pVynDraw).
 

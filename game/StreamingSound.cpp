@@ -54,7 +54,7 @@ StreamingSound::~StreamingSound() = default;
 
 bool StreamingSound::isActive() const
 {
-    return soundDevicePresent() && !vyn->pVynSound->bMute && dxSoundBuffer != nullptr;
+    return vyn != nullptr && vyn->pVynSound != nullptr && vyn->pVynSound->isAvailable() && dxSoundBuffer != nullptr;
 }
 
 int StreamingSound::wholeBlocks(int bytes) const

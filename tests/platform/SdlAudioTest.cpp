@@ -98,3 +98,15 @@ TEST_F(SdlDummyAudio, EnumerationListsTheDefaultDeviceFirst)
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names[0], "Default audio device (dummy)");
 }
+
+TEST(SdlAudio, NoUsableDriverFailsToOpenWithoutADevice)
+{
+    const BackendKind previous = backend();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    setBackend(BackendKind::Sdl);
+    std::unique_ptr<AudioDevice> device;
+    EXPECT_EQ(AudioDevice::create(&device), DSERR_NODRIVER);
+    EXPECT_EQ(device, nullptr);
+    setBackend(previous);
+    unsetenv("SDL_AUDIODRIVER");
+}

@@ -1,14 +1,18 @@
-#include "tools/datagen/AssetSink.h"
-#include "tools/datagen/Draw.h"
+#include "tools/datagen/Parts.h"
 
 namespace datagen {
 
 void buildInterfaceArt(AssetSink& sink)
 {
-    Canvas logo(200, 100);
-    setColour(logo.cr(), 0xFF8040);
-    cairo_paint(logo.cr());
-    sink.addImage("channelLogo.bmp", logo.surface());
+    buildMenuArt(sink);
+    buildFonts(sink);
+    buildPictures(sink);
+}
+
+void buildSounds(AssetSink& sink)
+{
+    buildEffects(sink);
+    buildMusic(sink);
 }
 
 }  // namespace datagen

@@ -71,6 +71,10 @@ int main(int argc, char** argv)
 
     std::error_code error;
     std::filesystem::create_directories(outputDir, error);
+    if (!contactSheet.empty() && !datagen::writeContactSheet(sink.members(), contactSheet)) {
+        std::fprintf(stderr, "pluck_datagen: cannot write the contact sheet '%s'\n", contactSheet.c_str());
+        return 1;
+    }
 #ifndef PLUCK_HAVE_WAD_WRITER
     // Without the archive writer the members are left as loose files for inspection.
     for (const datagen::Member& member : sink.members()) {
@@ -103,10 +107,6 @@ int main(int argc, char** argv)
     if (!writeFileAtomically(outputDir / ARCHIVE_NAME, archiveBytes) ||
         !writeFileAtomically(outputDir / LOOSE_MEMBER, *looseLogo)) {
         std::fprintf(stderr, "pluck_datagen: cannot write into '%s'\n", outputDir.string().c_str());
-        return 1;
-    }
-    if (!contactSheet.empty() && !datagen::writeContactSheet(sink.members(), contactSheet)) {
-        std::fprintf(stderr, "pluck_datagen: cannot write the contact sheet '%s'\n", contactSheet.c_str());
         return 1;
     }
     const double seconds =

@@ -1,0 +1,360 @@
+// The interface pieces: loading bar, menu button, mouse cursor, head-up display, the
+// wipe's halftone tiles and the sky.
+#include "tools/datagen/Draw.h"
+#include "tools/datagen/Parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace datagen {
+
+namespace {
+
+constexpr uint32_t INK = 0x1C1038;  // the dark outline of the interface
+
+void setVerticalGradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom)
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0,
+                                     (top & 255) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
+                                     (bottom & 255) / 255.0);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+// Both frames share the frame and its size; the full one is lit from left to right.
+void addLoadingBar(AssetSink& sink)
+{
+    constexpr int W = 320, H = 28;
+    for (int full = 0; full < 2; ++full) {
+        Canvas canvas(W, H);
+        cairo_t* cr = canvas.cr();
+        roundedRectangle(cr, 0, 0, W, H, H / 2.0);
+        setColour(cr, 0xFFFFFF);
+        cairo_fill(cr);
+        roundedRectangle(cr, 3, 3, W - 6, H - 6, (H - 6) / 2.0);
+        if (full) {
+            setVerticalGradient(cr, 3, H - 3, 0xFFF27A, 0xFF6A1E);
+            cairo_fill(cr);
+            // Candy stripes.
+            cairo_save(cr);
+            roundedRectangle(cr, 3, 3, W - 6, H - 6, (H - 6) / 2.0);
+            cairo_clip(cr);
+            setColour(cr, 0xFFB03A);
+            for (int x = -H; x < W; x += 20) {
+                cairo_move_to(cr, x, H);
+                cairo_line_to(cr, x + 8, H);
+                cairo_line_to(cr, x + 8 + H, 0);
+                cairo_line_to(cr, x + H, 0);
+                cairo_close_path(cr);
+            }
+            cairo_fill(cr);
+            cairo_restore(cr);
+            roundedRectangle(cr, 8, 5, W - 16, 5, 2.5);
+            setColour(cr, 0xFFFFE0, 0.8);
+            cairo_fill(cr);
+        } else {
+            setColour(cr, 0x2A2060);
+            cairo_fill(cr);
+        }
+        sink.addImage(frameName("gfx/progressbar", full), canvas.surface(), Keying::Keyed, false);
+    }
+}
+
+// 0 plain, 1 selected, 2 under the mouse, 3 both.
+void addMenuItem(AssetSink& sink)
+{
+    constexpr int W = 200, H = 25;
+    const uint32_t tops[4] = {0x4A6CE0, 0xD04AC0, 0xFF9A30, 0xFF5A3A};
+    const uint32_t bottoms[4] = {0x22307A, 0x6A1A78, 0xC0501A, 0xA01830};
+    const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFF0A0, 0xFFE070};
+    for (int i = 0; i < 4; ++i) {
+        Canvas canvas(W, H);
+        cairo_t* cr = canvas.cr();
+        roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, (H - 1) / 2.0);
+        setColour(cr, rims[i]);
+        cairo_fill(cr);
+        roundedRectangle(cr, 2.5, 2.5, W - 5, H - 5, (H - 5) / 2.0);
+        setVerticalGradient(cr, 2, H - 2, tops[i], bottoms[i]);
+        cairo_fill(cr);
+        roundedRectangle(cr, 9, 4, W - 18, 5, 2.5);
+        setColour(cr, 0xFFFFFF, 0.35);
+        cairo_fill(cr);
+        sink.addImage(frameName("gfx/menuitem", i), canvas.surface(), Keying::Keyed, false);
+    }
+}
+
+// A fork pointing up-left; the tip of its middle prong is the cursor's point at (6, 6).
+void addFork(AssetSink& sink)
+{
+    Canvas canvas(34, 34);
+    cairo_t* cr = canvas.cr();
+    cairo_translate(cr, 6, 6);
+    cairo_rotate(cr, -PI / 4);  // the fork's axis along the diagonal, tip at the origin
+    cairo_new_path(cr);
+    // Drawn pointing up (negative y) with the middle prong's tip at the origin.
+    for (int prong = -1; prong <= 1; ++prong) {
+        const double x = prong * 4.0;
+        const double tip = prong == 0 ? 0 : 1.5;
+        cairo_rectangle(cr, x - 1.2, tip, 2.4, 10 - tip);
+    }
+    roundedRectangle(cr, -5.5, 8, 11, 5, 2.5);
+    cairo_move_to(cr, -2.2, 12);
+    cairo_line_to(cr, 2.2, 12);
+    cairo_line_to(cr, 2.8, 32);
+    cairo_arc(cr, 0, 32, 2.8, 0, PI);
+    cairo_close_path(cr);
+    fillAndOutline(cr, 0xE8ECF8, INK, 1.6);
+    // Draw the fill again over the inner outlines so the prongs join the head cleanly.
+    for (int prong = -1; prong <= 1; ++prong) {
+        const double x = prong * 4.0;
+        cairo_rectangle(cr, x - 0.6, 7, 1.2, 4);
+    }
+    setColour(cr, 0xE8ECF8);
+    cairo_fill(cr);
+    sink.addImage("gfx/fork_0.bmp", canvas.surface(), Keying::Keyed, false);
+}
+
+// Frame 0 the panel (symmetric both ways: it is shown cut in half at the top and by a
+// corner at the bottom); frames 1-5 the ribbons behind the message rows.
+void addHud(AssetSink& sink)
+{
+    {
+        constexpr int W = 140, H = 48;
+        Canvas canvas(W, H);
+        cairo_t* cr = canvas.cr();
+        roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 12);
+        setColour(cr, 0x9AB8FF);
+        cairo_fill(cr);
+        roundedRectangle(cr, 2.5, 2.5, W - 5, H - 5, 10);
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, H);
+        cairo_pattern_add_color_stop_rgb(p, 0.0, 0x1A / 255.0, 0x20 / 255.0, 0x58 / 255.0);
+        cairo_pattern_add_color_stop_rgb(p, 0.5, 0x36 / 255.0, 0x40 / 255.0, 0x98 / 255.0);
+        cairo_pattern_add_color_stop_rgb(p, 1.0, 0x1A / 255.0, 0x20 / 255.0, 0x58 / 255.0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        // Rivets in the four corners.
+        for (double x : {8.0, W - 8.0})
+            for (double y : {8.0, H - 8.0}) {
+                circle(cr, x, y, 2);
+                setColour(cr, 0xC8D8FF);
+                cairo_fill(cr);
+            }
+        sink.addImage(frameName("gfx/hud", 0), canvas.surface(), Keying::Keyed, false);
+    }
+    // 1 multi kill, efficiency; 2 firepower, weapon; 3 extra life; 4 the small bonuses;
+    // 5 first kill, teamplay, destroyer.
+    const uint32_t colours[5] = {0xC8283C, 0xE0701A, 0x2A9A3A, 0x3A58C8, 0x9A3AC0};
+    for (int i = 0; i < 5; ++i) {
+        constexpr int W = 80, H = 18;
+        Canvas canvas(W, H);
+        cairo_t* cr = canvas.cr();
+        roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 8);
+        setColour(cr, mixColour(colours[i], 0xFFFFFF, 0.5));
+        cairo_fill(cr);
+        roundedRectangle(cr, 1.5, 1.5, W - 3, H - 3, 7);
+        setVerticalGradient(cr, 1, H - 1, mixColour(colours[i], 0xFFFFFF, 0.15),
+                            mixColour(colours[i], 0x000000, 0.45));
+        cairo_fill(cr);
+        // A little star at the inner end marks the row.
+        for (double cx : {72.0, 8.0}) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, H / 2.0);
+            for (int k = 0; k < 10; ++k) {
+                const double r = (k % 2) ? 2.0 : 5.0;
+                const double a = -PI / 2 + k * PI / 5;
+                if (k == 0)
+                    cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+                else
+                    cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+            }
+            cairo_close_path(cr);
+            setColour(cr, mixColour(colours[i], 0xFFFFFF, 0.3));
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+        sink.addImage(frameName("gfx/hud", i + 1), canvas.surface(), Keying::Keyed, false);
+    }
+}
+
+void addHeart(AssetSink& sink)
+{
+    Canvas canvas(11, 11);
+    cairo_t* cr = canvas.cr();
+    cairo_move_to(cr, 5.5, 10.5);
+    cairo_curve_to(cr, -1.5, 5, 1.0, -1.5, 5.5, 2.5);
+    cairo_curve_to(cr, 10, -1.5, 12.5, 5, 5.5, 10.5);
+    cairo_close_path(cr);
+    setColour(cr, 0xFF2A4A);
+    cairo_fill_preserve(cr);
+    setColour(cr, 0x600818);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    circle(cr, 3.4, 4.0, 1.1);
+    setColour(cr, 0xFFC0C8);
+    cairo_fill(cr);
+    sink.addImage("gfx/heart_0.bmp", canvas.surface());
+}
+
+// A little missile standing up.
+void addBombIcon(AssetSink& sink)
+{
+    Canvas canvas(11, 18);
+    cairo_t* cr = canvas.cr();
+    cairo_move_to(cr, 5.5, 0.5);
+    cairo_curve_to(cr, 8.5, 3, 8, 6, 8, 12);
+    cairo_line_to(cr, 10.5, 16.5);
+    cairo_line_to(cr, 0.5, 16.5);
+    cairo_line_to(cr, 3, 12);
+    cairo_curve_to(cr, 3, 6, 2.5, 3, 5.5, 0.5);
+    cairo_close_path(cr);
+    fillAndOutline(cr, 0xE8E8F0, 0x302040, 1.0);
+    cairo_rectangle(cr, 3.2, 5, 4.6, 2.5);
+    setColour(cr, 0xFF3030);
+    cairo_fill(cr);
+    sink.addImage("gfx/iconbomb_0.bmp", canvas.surface());
+}
+
+// Tile k covers ever more of its square as k grows: 15 is solid black (opaque), 0 empty.
+// The keyed dots cannot be pure black, so they are the darkest grey that stays visible.
+void addHalftone(AssetSink& sink)
+{
+    constexpr int N = 16, S = 32;
+    for (int k = 0; k < N; ++k) {
+        Canvas canvas(S, S);
+        cairo_t* cr = canvas.cr();
+        if (k == N - 1) {
+            setColour(cr, 0x000000);
+            cairo_paint(cr);
+            sink.addImage(frameName("system/halftone32", k), canvas.surface(), Keying::Opaque, false);
+            continue;
+        }
+        if (k > 0) {
+            const double radius = 22.7 * k / (N - 1);
+            circle(cr, S / 2.0, S / 2.0, radius);
+            setColour(cr, 0x080808);
+            cairo_fill(cr);
+        }
+        sink.addImage(frameName("system/halftone32", k), canvas.surface(), Keying::Keyed, false);
+    }
+}
+
+}  // namespace
+
+// Soft salmon and violet clouds over deep blue, with stars; every term repeats over the
+// tile in both directions so that copies join without a seam.
+void paintSky(cairo_surface_t* surface)
+{
+    constexpr int W = 640, H = 480;
+    cairo_surface_flush(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    struct Wave {
+        int kx, ky;
+        double phase, weight;
+    };
+    Rng rng(0x5A1A05u);
+    Wave waves[14];
+    for (Wave& w : waves) {
+        w.kx = rng.below(5) - 2;
+        w.ky = rng.below(5) - 2;
+        if (w.kx == 0 && w.ky == 0)
+            w.kx = 1;
+        w.phase = rng.range(0, 2 * PI);
+        w.weight = rng.range(0.4, 1.0) / (std::abs(w.kx) + std::abs(w.ky));
+    }
+    Wave tint[6];
+    for (Wave& w : tint) {
+        w.kx = rng.below(3) - 1;
+        w.ky = rng.below(3) - 1;
+        if (w.kx == 0 && w.ky == 0)
+            w.ky = 1;
+        w.phase = rng.range(0, 2 * PI);
+        w.weight = rng.range(0.5, 1.0);
+    }
+    // sin(kx·u + ky·v + phase) split into per-column and per-row tables.
+    auto tables = [](const Wave* set, int count, std::vector<double>& colSin, std::vector<double>& colCos,
+                     std::vector<double>& rowSin, std::vector<double>& rowCos) {
+        colSin.resize(count * W);
+        colCos.resize(count * W);
+        rowSin.resize(count * H);
+        rowCos.resize(count * H);
+        for (int k = 0; k < count; ++k) {
+            for (int x = 0; x < W; ++x) {
+                colSin[k * W + x] = set[k].weight * std::sin(set[k].kx * 2 * PI * x / W);
+                colCos[k * W + x] = set[k].weight * std::cos(set[k].kx * 2 * PI * x / W);
+            }
+            for (int y = 0; y < H; ++y) {
+                rowSin[k * H + y] = std::sin(set[k].ky * 2 * PI * y / H + set[k].phase);
+                rowCos[k * H + y] = std::cos(set[k].ky * 2 * PI * y / H + set[k].phase);
+            }
+        }
+    };
+    std::vector<double> wcs, wcc, wrs, wrc, tcs, tcc, trs, trc;
+    tables(waves, 14, wcs, wcc, wrs, wrc);
+    tables(tint, 6, tcs, tcc, trs, trc);
+    for (int y = 0; y < H; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < W; ++x) {
+            double cloud = 0, hue = 0;
+            for (int k = 0; k < 14; ++k)
+                cloud += wcs[k * W + x] * wrc[k * H + y] + wcc[k * W + x] * wrs[k * H + y];
+            for (int k = 0; k < 6; ++k)
+                hue += tcs[k * W + x] * trc[k * H + y] + tcc[k * W + x] * trs[k * H + y];
+            cloud = std::clamp(0.5 + cloud * 0.28, 0.0, 1.0);
+            cloud = cloud * cloud;
+            const double t = std::clamp(0.5 + hue * 0.3, 0.0, 1.0);
+            const uint32_t base = 0x121440;
+            const uint32_t glow = mixColour(0xE0786A, 0x9050C8, t);  // salmon to violet
+            const uint32_t c = mixColour(base, glow, cloud * 0.55);
+            row[x] = 0xFF000000u | c;
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+
+    cairo_t* cr = cairo_create(surface);
+    for (int i = 0; i < 260; ++i) {
+        const double x = rng.range(0, W), y = rng.range(0, H);
+        const double r = rng.uniform() < 0.9 ? rng.range(0.5, 1.2) : rng.range(1.4, 2.2);
+        const uint32_t colour = mixColour(0xFFFFFF, rng.uniform() < 0.5 ? 0xFFD8A0 : 0xA8C8FF, rng.uniform());
+        // Each star also drawn at its wrapped places, so stars on an edge continue on the other.
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy) {
+                circle(cr, x + dx * W, y + dy * H, r);
+                setColour(cr, colour, r > 1.3 ? 1.0 : 0.85);
+                cairo_fill(cr);
+                if (r > 1.3) {
+                    // A twinkle cross on the bright ones.
+                    setColour(cr, colour, 0.6);
+                    cairo_set_line_width(cr, 0.8);
+                    cairo_move_to(cr, x + dx * W - r * 2.5, y + dy * H);
+                    cairo_line_to(cr, x + dx * W + r * 2.5, y + dy * H);
+                    cairo_move_to(cr, x + dx * W, y + dy * H - r * 2.5);
+                    cairo_line_to(cr, x + dx * W, y + dy * H + r * 2.5);
+                    cairo_stroke(cr);
+                }
+            }
+    }
+    cairo_destroy(cr);
+}
+
+void buildMenuArt(AssetSink& sink)
+{
+    addLoadingBar(sink);
+    {
+        Canvas sky(640, 480);
+        paintSky(sky.surface());
+        sink.addImage("gfx/salmonsky-tile.bmp", sky.surface(), Keying::Opaque, false);
+    }
+    addHud(sink);
+    addHeart(sink);
+    addBombIcon(sink);
+    addFork(sink);
+    addMenuItem(sink);
+    addHalftone(sink);
+}
+
+}  // namespace datagen

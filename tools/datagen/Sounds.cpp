@@ -1,7 +1,0 @@
-#include "tools/datagen/AssetSink.h"
-
-namespace datagen {
-
-void buildSounds(AssetSink&) {}
-
-}  // namespace datagen
