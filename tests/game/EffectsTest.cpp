@@ -2,10 +2,14 @@
 #include "engine/Sprite.h"
 #include "engine/SurfaceChain.h"
 #include "engine/Vyn.h"
+#include "engine/VynInput.h"
 #include "game/Background.h"
+#include "game/Context.h"
+#include "game/ContextManager.h"
 #include "game/EngineFlame.h"
 #include "game/Explosion.h"
 #include "game/Feather.h"
+#include "game/MouseBackground.h"
 #include "game/Oscillator.h"
 #include "game/Smoke.h"
 #include "platform/Random.h"
@@ -116,6 +120,41 @@ TEST_F(EffectsTest, ScrollOffsetWrapsIntoTheScreen)
     EXPECT_DOUBLE_EQ(sky.x, 0.5);
 }
 
+TEST_F(EffectsTest, TheTileIsBlittedInOneToFourParts)
+{
+    const struct {
+        double x, y;
+        int blits;
+    } cases[] = {{0, 0, 1}, {0.5, 0, 2}, {0, 10, 2}, {100.5, 50.25, 4}};
+    for (const auto& c : cases) {
+        Background sky(true);
+        vyn->cameraX = c.x;
+        vyn->cameraY = c.y;
+        vyn->surfacesDrawn = 0;
+        sky.update();
+        EXPECT_EQ(vyn->surfacesDrawn, c.blits) << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(EffectsTest, MenuSkyFollowsTheMouseOnlyUnderAScreenWithTheCursor)
+{
+    Context menu;
+    global->contextStack->push(&menu);
+    vyn->pVynInput->mouseX = 384.0;
+    vyn->pVynInput->mouseY = 208.0;
+    MouseBackground sky;
+    sky.update();
+    EXPECT_EQ(sky.targetSpeed[0], 0.0);
+    EXPECT_EQ(sky.targetSpeed[1], 0.0);
+    menu.showCursor = true;
+    sky.update();
+    EXPECT_EQ(sky.targetSpeed[0], 1.0);
+    EXPECT_EQ(sky.targetSpeed[1], -0.5);
+    EXPECT_EQ(sky.speed[0], 1.0);
+    EXPECT_FALSE(sky.followCamera);
+    global->contextStack->children.remove(&menu);
+}
+
 TEST_F(EffectsTest, SparcsDrawTheirOffsetThenTheirSpeed)
 {
     platform::srand(1234);
@@ -218,9 +257,11 @@ TEST_F(EffectsTest, TooManySparcsOrASpeedThatIsNotANumberIsFatal)
                 }
             },
             ::testing::ExitedWithCode(255), "");
+        // The last report in the log is this case's.
         const std::vector<std::string> lines = logLines();
-        const auto statement = std::find(lines.begin(), lines.end(), std::string(" Statement: ") + c.condition);
-        ASSERT_NE(statement, lines.end());
+        const auto last = std::find(lines.rbegin(), lines.rend(), std::string(" Statement: ") + c.condition);
+        ASSERT_NE(last, lines.rend());
+        const auto statement = last.base() - 1;
         ASSERT_NE(statement + 1, lines.end());
         EXPECT_EQ(*(statement + 1), std::string(" Function: ") + c.function + "()");
         EXPECT_EQ(*(statement - 1), "ErrorManager::error(): Error: Assertion failed.");

@@ -200,10 +200,10 @@ TEST_F(LogoIntroTest, IntroTimeLine)
     EXPECT_EQ(heard["play sfx/rdfx31.wav"], std::vector<int>{predictedHitFrame});
     EXPECT_EQ(explosionFrame, predictedHitFrame);
     EXPECT_LT(predictedHitFrame, swarmUpdate);
-    // The music stops for the record scratch and when the intro finishes.
-    ASSERT_FALSE(heard["stop " + MUSIC].empty());
-    EXPECT_EQ(heard["stop " + MUSIC].front(), updateOfTime(69.8, true));
-    EXPECT_EQ(heard["stop " + MUSIC].back(), 3240);
+    // The music stops for the record scratch and when the intro finishes (and each play
+    // stops the ring before it starts it afresh).
+    const std::vector<int> stops = heard["stop " + MUSIC];
+    EXPECT_EQ(stops, (std::vector<int>{25, updateOfTime(69.8, true), updateOfTime(72.4, true), 3240}));
 
     EXPECT_GT(panStopped, updateOfTime(16.5, true));
     EXPECT_LT(panStopped, updateOfTime(60.7, true));
@@ -211,6 +211,42 @@ TEST_F(LogoIntroTest, IntroTimeLine)
     // The last chicken plus the swarm of 190.
     EXPECT_EQ(chickensAtSwarm, 191);
     EXPECT_EQ(global->contextStack->music, nullptr);
+}
+
+// What is drawn in the first five scenes: nothing, one logo, the title with the version,
+// the title with its overlay and the version, and nothing again before the solar system.
+TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    // "v2.60qzx": the fixture's fonts have a glyph for each of its eight characters.
+    const int versionGlyphs = 8;
+    const struct {
+        double t;
+        int surfaces;
+    } cases[] = {
+        {1.0, 0}, {3.4, 0}, {3.6, 1}, {5.0, 1}, {6.5, 1}, {7.5, 0}, {8.6, 0},
+        {9.0, 1 + versionGlyphs}, {11.5, 2 + versionGlyphs}, {14.0, 0}, {15.1, 0},
+    };
+    int update = 0;
+    for (const auto& c : cases) {
+        const int target = updateOfTime(c.t, true);
+        while (update < target) {
+            frame();
+            update++;
+        }
+        EXPECT_EQ(vyn->surfacesDrawn, c.surfaces) << "at " << c.t << " s";
+    }
+    EXPECT_EQ(intro->children.pHead, nullptr);
+    while (update < updateOfTime(15.2, true)) {
+        frame();
+        update++;
+    }
+    // The sky, the eleven bodies and four captions.
+    int children = 0;
+    for (ListItem* item = intro->children.pHead; item != nullptr; item = item->pNext) children++;
+    EXPECT_EQ(children, 16);
+    EXPECT_EQ(vyn->cameraX, 640.0);
 }
 
 TEST_F(LogoIntroTest, TheSwarmDrawsEachChickensYBeforeItsX)
