@@ -2,6 +2,7 @@
 // and checks the interface pictures, fonts, sounds and music against what the game needs
 // of them; and that the builder makes the same bytes every time.
 #include "engine/WadDirectory.h"
+#include "engine/WavHeader.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,11 @@ struct Wav {
 
 std::optional<Wav> parseWav(const std::vector<uint8_t>& d, std::string& why)
 {
+    // The game's own header check first, then the stricter layout the builder promises.
+    WavHeader header;
+    why = readWavHeader(d.data(), d.size(), true, &header);
+    if (!why.empty())
+        return std::nullopt;
     if (d.size() < 44 || std::memcmp(&d[0], "RIFF", 4) != 0 || std::memcmp(&d[8], "WAVE", 4) != 0 ||
         std::memcmp(&d[12], "fmt ", 4) != 0 || u32(d, 16) != 16 || std::memcmp(&d[36], "data", 4) != 0)
         return why = "not a canonical 44-byte WAV header", std::nullopt;

@@ -73,6 +73,67 @@ struct Label {
     double x, y;
 };
 
+// Prints text the way the game does: glyph by glyph, each advancing its width + 1.
+double printSample(cairo_t* cr, const std::vector<Member>& members, const std::string& prefix, int space,
+                   const std::string& text, double x, double y)
+{
+    for (char c : text) {
+        if (c == ' ') {
+            x += space + 1;
+            continue;
+        }
+        const std::string name = prefix + "_" + std::to_string(static_cast<unsigned char>(c)) + ".bmp";
+        for (const Member& m : members)
+            if (m.name == name && m.image) {
+                SurfacePtr glyph = toSurface(m);
+                cairo_set_source_surface(cr, glyph.get(), x, y);
+                cairo_paint(cr);
+                x += m.image->width + 1;
+                break;
+            }
+    }
+    return x;
+}
+
+struct Sample {
+    const char* prefix;
+    int space;
+    const char* text;
+    double y;
+};
+
+constexpr int SAMPLE_HEIGHT = 150;
+
+// The three fonts printed over the sky and over a menu button, as the screens show them.
+void drawSamples(cairo_t* cr, const std::vector<Member>& members, double top)
+{
+    for (const Member& m : members)
+        if (m.name == "gfx/salmonsky-tile.bmp" && m.image) {
+            SurfacePtr sky = toSurface(m);
+            cairo_save(cr);
+            cairo_rectangle(cr, MARGIN, top, 640, SAMPLE_HEIGHT);
+            cairo_clip(cr);
+            cairo_set_source_surface(cr, sky.get(), MARGIN, top);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+    for (const Member& m : members)
+        if (m.name == "gfx/menuitem_2.bmp" && m.image) {
+            SurfacePtr item = toSurface(m);
+            cairo_set_source_surface(cr, item.get(), MARGIN + 420, top + 100);
+            cairo_paint(cr);
+        }
+    const Sample samples[] = {
+        {"system/alphabet", 8, "show'em who's boss! wave 2", 6},
+        {"system/alphabet-s", 5, "\"space burger\", 1,234,567 #$%& _2026 well done!", 50},
+        {"system/myriad9pt", 2, "max power!  100,000  v2.60qzx  click on \"use my mouse\"", 80},
+        {"system/alphabet-s", 5, "return to options menu", 105},
+    };
+    for (const Sample& sample : samples)
+        printSample(cr, members, sample.prefix, sample.space, sample.text,
+                    MARGIN + (sample.y == 105 ? 430 : 10), top + sample.y);
+}
+
 }  // namespace
 
 bool writeContactSheet(const std::vector<Member>& members, const std::string& path)
@@ -105,6 +166,9 @@ bool writeContactSheet(const std::vector<Member>& members, const std::string& pa
         }
         y += rowHeight + MARGIN;
     }
+    const double samplesTop = y + LABEL_HEIGHT;
+    labels.push_back({"fonts as printed", MARGIN, y + 13});
+    y = samplesTop + SAMPLE_HEIGHT + MARGIN;
     const int height = static_cast<int>(y) + MARGIN;
 
     Canvas sheet(SHEET_WIDTH, height);
@@ -125,6 +189,7 @@ bool writeContactSheet(const std::vector<Member>& members, const std::string& pa
         cairo_paint(cr);
         cairo_restore(cr);
     }
+    drawSamples(cr, members, samplesTop);
     setFont(cr, Face::Sans, 12);
     setColour(cr, 0xE0E0E0);
     for (const Label& label : labels) {

@@ -3,6 +3,7 @@
 #include "tools/datagen/Draw.h"
 #include "tools/datagen/Parts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace datagen {
@@ -428,7 +429,7 @@ void addEnding(AssetSink& sink)
     }
     {
         // To the left of the ending: the ocean meeting the land that the diner stands on.
-        constexpr int W = 640, H = 140;  // bottom-right corner at world (0, 480)
+        constexpr int W = 640, H = 180;  // bottom-right corner at world (0, 480)
         Canvas canvas(W, H);
         cairo_t* cr = canvas.cr();
         cairo_translate(cr, 0, H - 480);  // draw in the ending's coordinates, shifted left by W
@@ -443,7 +444,15 @@ void addEnding(AssetSink& sink)
         setColour(cr, 0xB8E8FF);
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
-        hills(cr, 340, W + 4, groundTop - 10, 24, 320, 0.5 - 2 * PI * W / 320, 0x2A7A4A);
+        // The far hills of the ending, sinking into the sea towards the left.
+        cairo_move_to(cr, 300, 480);
+        for (double x = 300; x <= W + 4; x += 4)
+            cairo_line_to(cr, x, groundTop - 10 - 24 * (0.5 + 0.5 * std::sin(2 * PI * (x - W) / 320 + 0.5)) +
+                                     std::max(0.0, 460 - x) * 0.5);
+        cairo_line_to(cr, W + 4, 480);
+        cairo_close_path(cr);
+        setColour(cr, 0x2A7A4A);
+        cairo_fill(cr);
         cairo_move_to(cr, 380, 480);
         cairo_curve_to(cr, 420, groundTop + 20, 460, groundTop, 520, groundTop);
         cairo_line_to(cr, W, groundTop);

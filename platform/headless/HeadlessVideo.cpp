@@ -1,0 +1,170 @@
+#include "platform/headless/HeadlessVideo.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cmath>
+
+#include "platform/VideoCaps.h"
+#include "platform/VideoShared.h"
+#include "platform/Window.h"
+#include "platform/headless/HeadlessClock.h"
+
+namespace platform {
+
+namespace {
+
+std::atomic<HeadlessVideo*> live{nullptr};
+std::atomic<bool> available{true};
+std::atomic<bool> cursor{true};
+// Nanoseconds of the virtual clock; negative: no return scheduled.
+std::atomic<int64_t> focusReturn{-1};
+
+}  // namespace
+
+bool writeFrameBmp(const CapturedFrame& frame, const std::string& path)
+{
+    if (frame.width <= 0 || frame.height <= 0) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
+        SDL_PIXELFORMAT_RGB888);
+    if (surface == nullptr) return false;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
+    SDL_FreeSurface(surface);
+    if (rgb == nullptr) return false;
+    bool written = SDL_SaveBMP(rgb, path.c_str()) == 0;
+    SDL_FreeSurface(rgb);
+    return written;
+}
+
+HRESULT HeadlessVideo::create(const WindowSettings& window, std::unique_ptr<VideoDevice>* device)
+{
+    if (!available.load()) return DDERR_NODIRECTDRAWHW;
+    std::unique_ptr<HeadlessVideo> made(new HeadlessVideo());
+    made->settings = window;
+    made->seenLosses = window::focusLosses();
+    live.store(made.get());
+    *device = std::move(made);
+    return DD_OK;
+}
+
+HeadlessVideo* HeadlessVideo::current()
+{
+    return live.load();
+}
+
+HeadlessVideo::~HeadlessVideo()
+{
+    HeadlessVideo* self = this;
+    live.compare_exchange_strong(self, nullptr);
+}
+
+void HeadlessVideo::setAvailable(bool on)
+{
+    available.store(on);
+}
+
+void HeadlessVideo::setWindowFocus(bool focus)
+{
+    focusReturn.store(-1);
+    window::setFocus(focus);
+    window::activated();
+}
+
+void HeadlessVideo::scheduleFocusReturn(double seconds)
+{
+    focusReturn.store(static_cast<int64_t>(std::llround(seconds * 1e9)));
+}
+
+bool HeadlessVideo::windowFocus()
+{
+    int64_t at = focusReturn.load();
+    if (!window::focus() && at >= 0 && headless::clockCounter() >= at) {
+        focusReturn.store(-1);
+        window::setFocus(true);
+        window::activated();
+    }
+    return window::focus();
+}
+
+void HeadlessVideo::setCursorShown(bool shown)
+{
+    cursor.store(shown);
+}
+
+bool HeadlessVideo::cursorShown()
+{
+    return cursor.load();
+}
+
+void HeadlessVideo::reset()
+{
+    focusReturn.store(-1);
+    window::setFocus(true);
+    window::setQuitRequested(false);
+    cursor.store(true);
+    available.store(true);
+}
+
+void HeadlessVideo::getCaps(VideoCaps* caps) const
+{
+    *caps = softwareCaps(0);
+}
+
+std::vector<DisplayDeviceInfo> HeadlessVideo::displays() const
+{
+    return {{"Headless display", "headless"}};
+}
+
+HRESULT HeadlessVideo::setCooperativeLevel(bool full)
+{
+    fullScreen = full;
+    shared->fullScreen = full;
+    fullScreenLevel = full;
+    format = PixelFormat::Xrgb8888;
+    return DD_OK;
+}
+
+HRESULT HeadlessVideo::setDisplayMode(int width, int height, int bpp)
+{
+    if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE || (bpp != 16 && bpp != 32)) {
+        return DDERR_INVALIDMODE;
+    }
+    modeWidth = width;
+    modeHeight = height;
+    format = bpp == 16 ? PixelFormat::Rgb565 : PixelFormat::Xrgb8888;
+    displayModeCount++;
+    return DD_OK;
+}
+
+HRESULT HeadlessVideo::present(VideoSurface& back)
+{
+    if (screenSurfacesLost() || back.isLost()) return DDERR_SURFACELOST;
+    frame.width = back.width();
+    frame.height = back.height();
+    frame.pixels = back.toXrgb();
+    presentCount++;
+    return DD_OK;
+}
+
+HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)
+{
+    lastWasFlip = true;
+    lastFlipFlags = flags;
+    uint64_t losses = window::focusLosses();
+    if (losses != seenLosses) {
+        seenLosses = losses;
+        loseSurfaces();
+        return DDERR_SURFACELOST;
+    }
+    return present(back);
+}
+
+HRESULT HeadlessVideo::bltToWindow(VideoSurface& back)
+{
+    lastWasFlip = false;
+    seenLosses = window::focusLosses();
+    return present(back);
+}
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// The headless display device: no window. Presenting captures the picture, which tests
+// read (and can write to a file for a person to look at); the window's focus and the quit
+// request are set by tests, and the focus can be scheduled to come back at a time of the
+// virtual clock, so that the wait for a lost display runs without a real window.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Video.h"
+
+namespace platform {
+
+// A presented picture, XRGB8888 row by row.
+struct CapturedFrame {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// Writes the picture as a 24-bit BMP file; false when the file cannot be written.
+bool writeFrameBmp(const CapturedFrame& frame, const std::string& path);
+
+class HeadlessVideo final : public VideoDevice {
+public:
+    static HRESULT create(const WindowSettings& window, std::unique_ptr<VideoDevice>* device);
+    // The live headless device, or null.
+    static HeadlessVideo* current();
+
+    // With false, making the device fails, as on a machine without a display. Default true.
+    static void setAvailable(bool available);
+
+    // The window's focus. A loss in full screen makes the next flip report a lost display.
+    static void setWindowFocus(bool focus);
+    // The focus comes back once the virtual clock reaches the time (seconds).
+    static void scheduleFocusReturn(double seconds);
+    static bool windowFocus();
+    static void setCursorShown(bool shown);
+    static bool cursorShown();
+    // Back to a focused window, the cursor shown, no quit request, the device available.
+    static void reset();
+
+    ~HeadlessVideo() override;
+
+    void getCaps(VideoCaps* caps) const override;
+    std::vector<DisplayDeviceInfo> displays() const override;
+    HRESULT setCooperativeLevel(bool fullScreen) override;
+    HRESULT setDisplayMode(int width, int height, int bpp) override;
+    HRESULT flip(VideoSurface& back, uint32_t flags) override;
+    HRESULT bltToWindow(VideoSurface& back) override;
+    void showWindow() override { windowShown = true; }
+    void showMaximized() override { maximizedCount++; }
+    void leaveFullScreen() override { leftFullScreen = true; }
+
+    // The last picture presented, and what the presenting calls were given.
+    const CapturedFrame& lastFrame() const { return frame; }
+    int presentCount = 0;
+    uint32_t lastFlipFlags = 0;
+    bool lastWasFlip = false;
+    int displayModeCount = 0;
+    int maximizedCount = 0;
+    bool windowShown = false;
+    bool leftFullScreen = false;
+    WindowSettings settings;
+    bool fullScreenLevel = false;
+
+private:
+    HeadlessVideo() = default;
+    HRESULT present(VideoSurface& back);
+
+    CapturedFrame frame;
+    uint64_t seenLosses = 0;
+};
+
+}  // namespace platform
