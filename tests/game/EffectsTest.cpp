@@ -1,6 +1,8 @@
 #include "Global.h"
 #include "engine/Sprite.h"
+#include "engine/Surface.h"
 #include "engine/SurfaceChain.h"
+#include "engine/VynDraw.h"
 #include "engine/Vyn.h"
 #include "engine/VynInput.h"
 #include "game/Background.h"
@@ -230,6 +232,21 @@ TEST_F(EffectsTest, SparcsMoveWithoutDragAndTakeTheirFrameFromTheirAge)
 
 // Each case dies in a child process that shares this folder, so the parent reads the
 // report from the log the child appended to.
+TEST_F(EffectsTest, SparcsAreDrawnInScreenCoordinates)
+{
+    Surface* back = vyn->pVynDraw->pBackSurface;
+    back->fill(nullptr, 0);
+    vyn->cameraX = 100.0;
+    vyn->cameraY = 50.0;
+    Explosion burst(200, 100, 1, 3.0, 0.0, FULL_CIRCLE);
+    burst.sparcs[0].vx = 0.0;
+    burst.sparcs[0].vy = 0.0;
+    burst.sparcs[0].life = 5.0;
+    burst.update();
+    EXPECT_NE(back->dxSurf->pixel(200, 100), 0u);
+    EXPECT_EQ(back->dxSurf->pixel(100, 50), 0u);
+}
+
 TEST_F(EffectsTest, TooManySparcsOrASpeedThatIsNotANumberIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
