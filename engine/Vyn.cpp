@@ -1,5 +1,7 @@
 #include "engine/Vyn.h"
 
+#include "engine/Format.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -99,15 +101,7 @@ std::string Vyn::format(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, fmt, args);
-    }
+    std::string text = formatArgs(fmt, args);
     va_end(args);
     return text;
 }
