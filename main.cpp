@@ -1,5 +1,7 @@
-// The program's entry point.
+#include "Pluckstormbrood2.h"
+
 int main()
 {
-    return 0;
+    CFrameworkApp app;
+    return app.run();
 }

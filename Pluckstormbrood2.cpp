@@ -1,0 +1,19 @@
+#include "Pluckstormbrood2.h"
+
+#include "MainFrm.h"
+#include "platform/Window.h"
+
+int CFrameworkApp::run()
+{
+    CMainFrame frame;
+    frame.PreCreateWindow();
+    frame.OnCreate();
+    platform::setActivationHandler([&frame] { frame.OnActivate(); });
+    // A close asked for while everything was loading ends the program before any screen runs.
+    if (!platform::quitRequested()) {
+        frame.GameThread();
+    }
+    platform::setActivationHandler(nullptr);
+    frame.OnClose();
+    return 0;
+}

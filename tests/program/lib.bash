@@ -1,0 +1,50 @@
+# Shared by the program tests: a fresh folder to run the game in, and checks.
+# Usage in a test: source "$(dirname "$0")/lib.bash" "$@"
+set -euo pipefail
+EXE=$(readlink -f "$1")
+BUILD=$(readlink -f "$2")
+RUN_DIR=$(mktemp -d)
+trap 'rm -rf "$RUN_DIR"' EXIT
+cd "$RUN_DIR"
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f Pluckstormbrood2.log ] && { echo "--- log:" >&2; tr -d '\r' < Pluckstormbrood2.log >&2; }
+  exit 1
+}
+
+# The data the game reads: the archive and the one loose image.
+copy_data() {
+  cp "$BUILD/Pluckstormbrood2.dat" "$BUILD/channelLogo.bmp" .
+}
+
+# Lines of the log without their CR.
+log_lines() {
+  tr -d '\r' < Pluckstormbrood2.log
+}
+
+# Fails unless the given lines appear in the log in this order (not necessarily adjacent).
+expect_log_order() {
+  local rest
+  rest=$(log_lines)
+  for line in "$@"; do
+    if ! grep -qF -- "$line" <<<"$rest"; then
+      fail "log lacks, in order: $line"
+    fi
+    rest=$(sed -n "/$(printf '%s' "$line" | sed 's/[][\/.*^$]/\\&/g')/,\$p" <<<"$rest" | tail -n +2)
+  done
+}
+
+# Starts a private Xvfb on a free display and points DISPLAY at it; it ends with the test.
+start_xvfb() {
+  exec 9> "$RUN_DIR/displayfd"
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$RUN_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$RUN_DIR"' EXIT
+  for _ in $(seq 1 100); do
+    [ -s "$RUN_DIR/displayfd" ] && break
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n 1 "$RUN_DIR/displayfd")"
+  export DISPLAY
+}
