@@ -177,10 +177,10 @@ public:
 private:
     void buildDecoration();
     void buildScreens();
-    SurfaceChain* loadChain(const char* prefix);
-    Surface* loadImage(const char* fileName);
-    Font* loadFont(const char* prefix);
-    Sound* loadSound(const char* fileName);
+    void loadChain(SurfaceChain*& member, const char* prefix);
+    void loadImage(Surface*& member, const char* fileName);
+    void loadFont(Font*& member, const char* prefix);
+    void loadSound(Sound*& member, const char* fileName);
     void added(ListItem* asset);
 };
 

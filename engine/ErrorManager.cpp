@@ -1,5 +1,7 @@
 #include "engine/ErrorManager.h"
 
+#include "engine/Format.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -19,19 +21,6 @@ std::atomic<void (*)()> leaveFullScreen {nullptr};
 // ends the process at once instead of going round again.
 std::atomic<std::thread::id> failingThread {};
 
-std::string formatList(const char* fmt, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, fmt, args);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -47,7 +36,7 @@ void ErrorManager::error(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    std::string message = formatList(fmt, args);
+    std::string message = formatArgs(fmt, args);
     va_end(args);
     fail(message);
 }
@@ -97,7 +86,7 @@ void logLine(const char* function, const char* fmt, ...)
     if (vyn == nullptr || vyn->pLogger == nullptr) return;
     va_list args;
     va_start(args, fmt);
-    std::string message = formatList(fmt, args);
+    std::string message = formatArgs(fmt, args);
     va_end(args);
     vyn->pLogger->log("%s(): %s", function, message.c_str());
 }
@@ -117,7 +106,7 @@ void checkFailure(const char* function, const char* file, int line, const char* 
 {
     va_list args;
     va_start(args, fmt);
-    std::string message = formatList(fmt, args);
+    std::string message = formatArgs(fmt, args);
     va_end(args);
     ErrorManager::fail(Vyn::format(ErrorManager::CHECK_FORM, message.c_str(), function, file, line));
 }

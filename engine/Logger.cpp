@@ -1,5 +1,7 @@
 #include "engine/Logger.h"
 
+#include "engine/Format.h"
+
 #include "engine/Config.h"
 #include "engine/Version.h"
 #include "platform/Files.h"
@@ -48,15 +50,7 @@ void Logger::log(const char* format, ...)
     }
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, format, args);
-    }
+    std::string text = formatArgs(format, args);
     va_end(args);
     pFile->writeLine(text);
 }

@@ -1,16 +1,21 @@
 #include "engine/Vyn.h"
 
+#include "engine/Format.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
 #include "engine/Config.h"
+#include "engine/DebugFont.h"
 #include "engine/FileManager.h"
 #include "engine/ListItem.h"
 #include "engine/Logger.h"
+#include "engine/Surface.h"
 #include "engine/TimeKeeper.h"
 #include "engine/Version.h"
 #include "engine/VynInput.h"
+#include "engine/VynDraw.h"
 #include "engine/VynSound.h"
 #include "platform/Profile.h"
 #include "platform/SystemInfo.h"
@@ -49,8 +54,10 @@ Vyn::Vyn()
     pErrorManager = new ErrorManager();
     pTimeKeeper = new TimeKeeper();
     pFileManager = new FileManager();
-    // pDebugFont (with the default font)
-    // pVynDraw (stores itself in pVynDraw during its construction)
+    pDebugFont = new DebugFont(nullptr);
+    // The draw service also stores itself in pVynDraw during its construction, before it
+    // makes its surfaces.
+    pVynDraw = new VynDraw();
     pVynInput = new VynInput();
     pVynSound = new VynSound();
 
@@ -71,6 +78,10 @@ Vyn::~Vyn()
     pVynSound = nullptr;
     delete pVynInput;
     pVynInput = nullptr;
+    delete pVynDraw;
+    pVynDraw = nullptr;
+    delete pDebugFont;
+    pDebugFont = nullptr;
     delete pFileManager;
     pFileManager = nullptr;
     delete pTimeKeeper;
@@ -90,15 +101,7 @@ std::string Vyn::format(const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        text.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(text.data(), text.size() + 1, fmt, args);
-    }
+    std::string text = formatArgs(fmt, args);
     va_end(args);
     return text;
 }
@@ -132,8 +135,8 @@ void Vyn::runFrame(ListItem* root)
     collisionTests = 0;
 
     if (pVynInput != nullptr) pVynInput->update();
-    // Outside release mode the draw service fills the back surface white here, so that
-    // whatever nothing draws shows (pVynDraw).
+    // Outside release mode whatever nothing draws shows white.
+    if (!bRelease && pVynDraw != nullptr) pVynDraw->pBackSurface->fill(nullptr, 0xFFFFFFFFu);
 
     if (root != nullptr) root->update();
     frameCount++;
@@ -146,7 +149,7 @@ void Vyn::runFrame(ListItem* root)
 
     if (debugLevel > 0) printOverlay(t);
 
-    // The draw service presents the back surface here (pVynDraw).
+    if (pVynDraw != nullptr) pVynDraw->flip();
     timer.wait();
 
     // A device that mixes by the frame (headless) mixes the period that has just passed.
@@ -169,7 +172,7 @@ void Vyn::printOverlay(double t)
 {
     // Until the debug font exists there is nothing to print with.
     if (pDebugFont == nullptr) return;
-    // The debug font prints frameLine(t) at (240, 0) and countsLine() at (240, 10), in
-    // white (0xFFFFFF), left-aligned; its helper adds the two calls here.
-    (void)t;
+    if (pVynDraw == nullptr) return;
+    pDebugFont->print(pVynDraw->pBackSurface, 240, 0, frameLine(t), 0xFFFFFF);
+    pDebugFont->print(pVynDraw->pBackSurface, 240, 10, countsLine(), 0xFFFFFF);
 }

@@ -6,6 +6,7 @@
 #include "engine/Config.h"
 #include "engine/ErrorManager.h"
 #include "engine/Vyn.h"
+#include "engine/VynDraw.h"
 #include "platform/KeyAscii.h"
 
 namespace {
@@ -72,10 +73,6 @@ bool validCode(int code)
     return code >= 0 && code < VynInput::NUM_KEYS;
 }
 
-// Picture size used before a draw service exists (tests of the input alone).
-constexpr int DEFAULT_WIDTH = 640;
-constexpr int DEFAULT_HEIGHT = 480;
-
 }  // namespace
 
 VynInput::VynInput()
@@ -114,8 +111,9 @@ VynInput::VynInput()
         }
     }
 
-    int width = DEFAULT_WIDTH;
-    int height = DEFAULT_HEIGHT;
+    ASSERT(vyn != nullptr && vyn->pVynDraw != nullptr);
+    int width = vyn->pVynDraw->width;
+    int height = vyn->pVynDraw->height;
     setMousePosition(width / 2, height / 2, 0);
     clipRect = {0, 0, width, height};
 

@@ -5,6 +5,7 @@
 
 #include "platform/Backend.h"
 #include "platform/InputSnapshot.h"
+#include "platform/Window.h"
 #include "platform/headless/HeadlessInput.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 bool hasFocus()
 {
-    return isHeadless() ? headless::inputHasFocus() : sdl::inputHasFocus();
+    return windowHasFocus();
 }
 
 // Brings what the system has queued into the snapshot before a read.

@@ -22,7 +22,6 @@ Devices& devices()
     return d;
 }
 
-std::atomic<bool> focus{true};
 std::atomic<bool> relativeMouse{false};
 
 }  // namespace
@@ -90,11 +89,6 @@ void releaseJoystickButton(int button)
     snapshot::joystickButton(button, false);
 }
 
-void setInputFocus(bool hasFocus)
-{
-    focus = hasFocus;
-}
-
 bool relativeMouseMode()
 {
     return relativeMouse;
@@ -115,14 +109,8 @@ void resetInput()
         d.joystick.reset();
         d.joystickOpen = false;
     }
-    focus = true;
     relativeMouse = false;
     snapshot::reset();
-}
-
-bool inputHasFocus()
-{
-    return focus;
 }
 
 void setRelativeMouse(bool on)

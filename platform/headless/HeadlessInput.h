@@ -32,18 +32,16 @@ void setJoystickAxes(int x, int y);
 void pressJoystickButton(int button);
 void releaseJoystickButton(int button);
 
-// Whether the program's window has the input focus; true at first.
-void setInputFocus(bool focus);
 // Whether the mouse is captured (an exclusive mouse is acquired).
 bool relativeMouseMode();
 // Whether the attached joystick is open.
 bool joystickOpen();
 
-// Nothing held, no joystick, the focus given, the mouse not captured.
+// Nothing held, no joystick, the mouse not captured. The devices can be read while the
+// window has the focus (HeadlessVideo::setWindowFocus).
 void resetInput();
 
 // The backend services.
-bool inputHasFocus();
 void setRelativeMouse(bool on);
 std::vector<JoystickInfo> listJoysticks();
 bool openJoystick(int index);

@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <atomic>
+
 #include "platform/InputSnapshot.h"
+#include "platform/sdl/SdlEvents.h"
 
 namespace platform::sdl {
 
@@ -14,6 +17,10 @@ struct MouseScalingHint {
     MouseScalingHint() { SDL_SetHintWithPriority(SDL_HINT_MOUSE_RELATIVE_SCALING, "0", SDL_HINT_DEFAULT); }
 };
 const MouseScalingHint mouseScalingHint;
+
+// Each opening of the input system takes the events under a new number, so that a listener
+// left from an earlier one passes nothing on.
+std::atomic<int> listenerGeneration{0};
 
 bool joystickSystemOpen = false;
 SDL_Joystick* openedJoystick = nullptr;
@@ -247,11 +254,16 @@ void handleInputEvent(const SDL_Event& event)
 
 HRESULT openInput()
 {
+    int generation = ++listenerGeneration;
+    addSdlEventListener([generation](const SDL_Event& event) {
+        if (generation == listenerGeneration.load()) handleInputEvent(event);
+    });
     return DI_OK;
 }
 
 void closeInput()
 {
+    ++listenerGeneration;
     closeJoystick();
     if (joystickSystemOpen) {
         SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -261,11 +273,7 @@ void closeInput()
 
 void pumpInput()
 {
-}
-
-bool inputHasFocus()
-{
-    return SDL_GetKeyboardFocus() != nullptr;
+    pumpSdlEvents();
 }
 
 void setRelativeMouse(bool on)

@@ -23,7 +23,6 @@ void handleInputEvent(const SDL_Event& event);
 HRESULT openInput();
 void closeInput();
 void pumpInput();
-bool inputHasFocus();
 void setRelativeMouse(bool on);
 std::vector<JoystickInfo> listJoysticks();
 bool openJoystick(int index);

@@ -10,6 +10,7 @@
 #include "engine/Vyn.h"
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessVideo.h"
 #include "platform/sdl/SdlInput.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempWorkDir.h"
@@ -30,6 +31,7 @@ protected:
     void SetUp() override
     {
         headless::resetInput();
+        platform::HeadlessVideo::reset();
         beforeEngine();
         EngineFixture::SetUp();
     }
@@ -38,6 +40,7 @@ protected:
     {
         EngineFixture::TearDown();
         headless::resetInput();
+        platform::HeadlessVideo::reset();
     }
 
     virtual void beforeEngine() {}
@@ -215,6 +218,22 @@ TEST_F(VynInputTest, ClippingKeepsTheMouseInsideThePictureInclusive)
     poll();
     EXPECT_GT(input().mouseX, 0);
     EXPECT_GT(input().mouseY, 480);
+}
+
+class LargePicture : public VynInputTest {
+    std::string configText() const override { return "[VynDraw]\nbFullScreen=No\nwidth=801\nheight=601\n"; }
+};
+
+TEST_F(LargePicture, TheMouseStartsAtTheCentreAndIsClippedToThePicture)
+{
+    EXPECT_EQ(input().mouseX, 400);
+    EXPECT_EQ(input().mouseY, 300);
+    start();
+    input().bClipMouse = true;
+    headless::moveMouse(100000, 100000);
+    poll();
+    EXPECT_EQ(input().mouseX, 801);
+    EXPECT_EQ(input().mouseY, 601);
 }
 
 class SensitiveMouse : public VynInputTest {
@@ -408,7 +427,7 @@ TEST_F(VynInputTest, AnInputLostWithTheFocusComesBackWhenItReturns)
     headless::pressKey(30);
     poll();
     ASSERT_TRUE(held(30));
-    headless::setInputFocus(false);
+    platform::HeadlessVideo::setWindowFocus(false);
     headless::releaseKey(30);
     headless::moveMouse(40, 0);
     poll();
@@ -416,7 +435,7 @@ TEST_F(VynInputTest, AnInputLostWithTheFocusComesBackWhenItReturns)
     // Lost reads leave the keys as they were and give no movement.
     EXPECT_TRUE(held(30));
     EXPECT_EQ(input().mouseDX, 0);
-    headless::setInputFocus(true);
+    platform::HeadlessVideo::setWindowFocus(true);
     poll();  // acquires again
     poll();
     EXPECT_FALSE(held(30));
@@ -566,6 +585,7 @@ TEST(VynInputFatal, ADeadZoneBeyondTheTravelIsFatal)
     EXPECT_EXIT(
         {
             headless::resetInput();
+            platform::HeadlessVideo::reset();
             headless::attachJoystick("Pad 1", "Gamepad F310");
             writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n[VynInput]\njoystickDeadZone=1.5\n");
             new Vyn();

@@ -9,6 +9,8 @@
 #include "platform/Backend.h"
 #include "platform/KeyAscii.h"
 #include "platform/headless/HeadlessInput.h"
+#include "platform/headless/HeadlessVideo.h"
+#include "platform/sdl/SdlEvents.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace {
@@ -24,6 +26,7 @@ protected:
         previous = platform::backend();
         platform::setBackend(platform::BackendKind::Headless);
         headless::resetInput();
+        platform::HeadlessVideo::reset();
         ASSERT_EQ(platform::createInput(input), DI_OK);
     }
 
@@ -31,6 +34,7 @@ protected:
     {
         input.reset();
         headless::resetInput();
+        platform::HeadlessVideo::reset();
         platform::setBackend(previous);
     }
 
@@ -196,11 +200,11 @@ TEST_F(InputDevices, LosingTheFocusLosesTheDeviceUntilAcquiredAgain)
 {
     auto keyboard = acquiredKeyboard();
     platform::KeyboardState state;
-    headless::setInputFocus(false);
+    platform::HeadlessVideo::setWindowFocus(false);
     EXPECT_EQ(keyboard->getState(state), DIERR_INPUTLOST);
     EXPECT_EQ(keyboard->getState(state), DIERR_NOTACQUIRED);
     EXPECT_EQ(keyboard->acquire(), DIERR_OTHERAPPHASPRIO);
-    headless::setInputFocus(true);
+    platform::HeadlessVideo::setWindowFocus(true);
     EXPECT_EQ(keyboard->acquire(), DI_OK);
     EXPECT_EQ(keyboard->getState(state), DI_OK);
 }
@@ -257,7 +261,7 @@ TEST_F(InputDevices, AFailedMouseReadHasNoMovementAndKeepsTheButtons)
     headless::moveMouse(7, 7);
     ASSERT_EQ(mouse->getState(state), DI_OK);
     state.x = 99;
-    headless::setInputFocus(false);
+    platform::HeadlessVideo::setWindowFocus(false);
     headless::moveMouse(5, 5);
     EXPECT_EQ(mouse->getState(state), DIERR_INPUTLOST);
     EXPECT_EQ(state.x, 0);
@@ -265,7 +269,7 @@ TEST_F(InputDevices, AFailedMouseReadHasNoMovementAndKeepsTheButtons)
     EXPECT_EQ(state.buttons[0], INPUT_DOWN);
 
     // Movement made while the mouse was lost is dropped.
-    headless::setInputFocus(true);
+    platform::HeadlessVideo::setWindowFocus(true);
     ASSERT_EQ(mouse->acquire(), DI_OK);
     ASSERT_EQ(mouse->getState(state), DI_OK);
     EXPECT_EQ(state.x, 0);
@@ -403,3 +407,32 @@ TEST_F(InputDevices, SdlEventsReachTheDevicesLikeInjectedInput)
 }
 
 }  // namespace
+
+// The listener on the program's one event pump, on the SDL backend itself.
+TEST(SdlInputListener, EachEventOfThePumpIsTakenOnce)
+{
+    platform::BackendKind previous = platform::backend();
+    platform::setBackend(platform::BackendKind::Sdl);
+    {
+        // A second opening replaces the first one's listener rather than adding to it.
+        std::unique_ptr<platform::Input> first;
+        ASSERT_EQ(platform::createInput(first), DI_OK);
+        first.reset();
+        std::unique_ptr<platform::Input> input;
+        ASSERT_EQ(platform::createInput(input), DI_OK);
+        std::unique_ptr<platform::Mouse> mouse;
+        ASSERT_EQ(input->createMouse(false, mouse), DI_OK);
+        ASSERT_EQ(mouse->acquire(), DI_OK);
+
+        SDL_Event motion {};
+        motion.type = SDL_MOUSEMOTION;
+        motion.motion.xrel = 5;
+        motion.motion.yrel = -2;
+        platform::sdl::dispatchSdlEvent(motion);
+        platform::MouseState state;
+        ASSERT_EQ(mouse->getState(state), DI_OK);
+        EXPECT_EQ(state.x, 5);
+        EXPECT_EQ(state.y, -2);
+    }
+    platform::setBackend(previous);
+}

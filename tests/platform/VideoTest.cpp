@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -305,6 +307,52 @@ TEST(VideoCaps, FlagNamesAreDistinctAndFitTheirFields)
     }
     EXPECT_EQ(platform::capsFlags(CapsKind::ColorKey, {"DDCKEYCAPS_DESTBLT", "DDCKEYCAPS_SRCBLT", "unknown"}),
               (1u << 0) | (1u << 10));
+}
+
+}  // namespace
+
+namespace {
+
+// The real backend on SDL's dummy video driver: the window, the renderer and presenting
+// work without a display.
+TEST(SdlVideo, PresentsOnTheDummyDriverAndReportsALostFullScreen)
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    std::string previousDriver = driver != nullptr ? driver : "";
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::BackendKind previous = platform::backend();
+    platform::setBackend(platform::BackendKind::Sdl);
+    {
+        std::unique_ptr<VideoDevice> device;
+        ASSERT_EQ(VideoDevice::create({"test", 64, 48, false}, &device), DD_OK);
+        EXPECT_FALSE(device->displays().empty());
+        ASSERT_EQ(device->setCooperativeLevel(false), DD_OK);
+        EXPECT_EQ(device->displayFormat(), PixelFormat::Xrgb8888);
+        std::unique_ptr<VideoSurface> front, back;
+        ASSERT_EQ(device->createPrimary(64, 48, &front), DD_OK);
+        ASSERT_EQ(device->createSurface(64, 48, &back), DD_OK);
+        device->showWindow();
+        EXPECT_EQ(device->bltToWindow(*back), DD_OK);
+
+        ASSERT_EQ(device->setCooperativeLevel(true), DD_OK);
+        ASSERT_EQ(device->setDisplayMode(64, 48, 16), DD_OK);
+        EXPECT_EQ(device->flip(*back, DDFLIP_WAIT), DD_OK);
+        platform::window::setFocus(false);
+        platform::window::setFocus(true);
+        EXPECT_EQ(device->flip(*back, DDFLIP_WAIT | DDFLIP_NOVSYNC), DDERR_SURFACELOST);
+        EXPECT_TRUE(back->isLost());
+        EXPECT_EQ(back->restore(), DD_OK);
+        EXPECT_EQ(front->restore(), DD_OK);
+        EXPECT_EQ(device->flip(*back, DDFLIP_WAIT | DDFLIP_NOVSYNC), DD_OK);
+        back.reset();
+        front.reset();
+    }
+    platform::setBackend(previous);
+    if (previousDriver.empty()) {
+        unsetenv("SDL_VIDEODRIVER");
+    } else {
+        setenv("SDL_VIDEODRIVER", previousDriver.c_str(), 1);
+    }
 }
 
 }  // namespace

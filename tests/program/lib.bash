@@ -34,3 +34,17 @@ expect_log_order() {
     rest=$(sed -n "/$(printf '%s' "$line" | sed 's/[][\/.*^$]/\\&/g')/,\$p" <<<"$rest" | tail -n +2)
   done
 }
+
+# Starts a private Xvfb on a free display and points DISPLAY at it; it ends with the test.
+start_xvfb() {
+  exec 9> "$RUN_DIR/displayfd"
+  Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$RUN_DIR/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$RUN_DIR"' EXIT
+  for _ in $(seq 1 100); do
+    [ -s "$RUN_DIR/displayfd" ] && break
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n 1 "$RUN_DIR/displayfd")"
+  export DISPLAY
+}

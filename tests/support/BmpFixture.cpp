@@ -55,3 +55,24 @@ std::string bmpText(const std::vector<uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
 }
+
+#include <filesystem>
+#include <fstream>
+
+void writeBmpFile(const std::string& path, const BmpSpec& spec)
+{
+    std::filesystem::path file(path);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    std::vector<uint8_t> bytes = makeBmp(spec);
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+BmpSpec solidBmp(int width, int height, uint32_t colour)
+{
+    BmpSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.pixel = [colour](int, int) { return colour; };
+    return spec;
+}

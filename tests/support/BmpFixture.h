@@ -22,3 +22,8 @@ std::string bmpText(const std::vector<uint8_t>& bytes);
 // Little-endian stores into a made file, for lying headers.
 void put16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value);
 void put32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value);
+
+// Writes the bitmap to a file, making its folders.
+void writeBmpFile(const std::string& path, const BmpSpec& spec);
+// A bitmap of one colour.
+BmpSpec solidBmp(int width, int height, uint32_t colour);

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Global.h"
+#include "engine/Font.h"
+#include "engine/Sound.h"
+#include "engine/Surface.h"
+#include "engine/SurfaceChain.h"
+#include "engine/Vyn.h"
+#include "game/ContextManager.h"
+#include "platform/headless/HeadlessVideo.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+TEST(GlobalLoading, LoadsEveryAssetBehindAHundredAndFiftyStepBarAndShutsDownInOrder)
+{
+    auto loaded = std::make_unique<LoadedGame>();
+    EXPECT_EQ(global->loadingStep, Global::LOADING_STEPS);
+    EXPECT_EQ(platform::HeadlessVideo::current()->presentCount, Global::LOADING_STEPS)
+        << "one present per step, nothing else before the frame loop";
+
+    int assets = 0;
+    for (ListItem* item = global->assets.children.pHead; item != nullptr; item = item->pNext) {
+        ++assets;
+    }
+    EXPECT_EQ(assets, 134 + 2) << "every asset, then the decoration's logo and list";
+    EXPECT_EQ(global->assets.children.pTail, global->menuBack);
+
+    // A sample of the settings applied after loading.
+    EXPECT_EQ(global->imgFork->hotX, 6);
+    EXPECT_EQ(global->imgFork->hotY, 6);
+    EXPECT_EQ(global->imgSalmonskyTile->hotX, 0);
+    EXPECT_EQ(global->imgSalmonskyTile->blitFlags, 0u);
+    SurfaceChain* wipe = global->imgHalftone32;
+    EXPECT_EQ(wipe->getSurf(wipe->count - 1)->blitFlags, 0u);
+    EXPECT_NE(wipe->getSurf(0)->blitFlags, 0u);
+    SurfaceChain* egg = global->imgEgg;
+    EXPECT_EQ(egg->getSurf(0)->pNextFrame, egg->getSurf(0)) << "the whole egg holds";
+    EXPECT_EQ(egg->getSurf(egg->count - 1)->pNextFrame, nullptr);
+    EXPECT_EQ(egg->getSurf(egg->count - 1)->frameDelay, 50);
+    SurfaceChain* coin = global->imgCoin;
+    EXPECT_EQ(coin->getSurf(coin->count - 1)->pNextFrame, coin->getSurf(0)) << "coins loop";
+    EXPECT_DOUBLE_EQ(global->imgChicken[7]->getSurf(0)->collisionScale, 0.75);
+    EXPECT_EQ(global->fontSmall->spaceWidth, 5);
+    EXPECT_EQ(global->fontTiny->spaceWidth, 2);
+    EXPECT_TRUE(global->fontBig->noAdvance[static_cast<unsigned char>('~')]);
+    EXPECT_NE(global->sndMelorise, nullptr);
+    EXPECT_NE(global->contextStack, nullptr);
+    EXPECT_NE(global->mainMenu, nullptr);
+
+    // The full bar is the last picture of the loading.
+    const auto& picture = platform::HeadlessVideo::current()->lastFrame();
+    const Surface* bar = global->loadingBar->getSurf(1);
+    const int left = 320 - bar->hotX;
+    EXPECT_NE(picture.at(left + 2, 240), 0u);
+    EXPECT_NE(picture.at(left + bar->width - 3, 240), 0u);
+
+    const std::filesystem::path dir = loaded->dir().path();
+    loaded.reset();
+    EXPECT_EQ(vyn, nullptr);
+    EXPECT_EQ(global, nullptr);
+}
+
+TEST(GlobalLoading, WritesTheRecordAfterTheEngineHasShutDown)
+{
+    auto loaded = std::make_unique<LoadedGame>();
+    const std::filesystem::path dir = loaded->dir().path();
+    EXPECT_FALSE(std::filesystem::exists(dir / "Pluckstormbrood2.hst"));
+    delete global;
+    global = nullptr;
+    EXPECT_EQ(std::filesystem::file_size(dir / "Pluckstormbrood2.hst"), 2000u);
+    const auto lines = logLines(dir / "Pluckstormbrood2.log");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
+}
+
+TEST(GlobalLoadingDeathTest, AMissingArchiveIsFatal)
+{
+    EXPECT_EXIT(
+        {
+            TempWorkDir dir;
+            platform::setBackend(platform::BackendKind::Headless);
+            writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\r\nbRelease=No\r\n");
+            global = new Global();
+            global->init();
+        },
+        ::testing::ExitedWithCode(255), "File 'Pluckstormbrood2.dat' does not exist.");
+}
+
+}  // namespace

@@ -1,0 +1,438 @@
+// Eggs, the mother-hen ship, the flying saucer and the asteroids.
+#include "tools/datagen/world/WorldArt.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace datagen::world {
+
+namespace {
+
+constexpr uint32_t SHELL = 0xFFF2D8;
+constexpr uint32_t SHELL_LINE = 0xB89A70;
+constexpr uint32_t YOLK = 0xFFC21E;
+constexpr uint32_t WHITE = 0xFFFFF4;
+
+// An egg outline centred on the origin, pointed end up.
+void eggPath(cairo_t* cr, double w, double h)
+{
+    const double rx = w / 2;
+    const double ry = h / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -ry);
+    cairo_curve_to(cr, rx * 0.55, -ry, rx, -ry * 0.45, rx, ry * 0.2);
+    cairo_curve_to(cr, rx, ry * 0.7, rx * 0.6, ry, 0, ry);
+    cairo_curve_to(cr, -rx * 0.6, ry, -rx, ry * 0.7, -rx, ry * 0.2);
+    cairo_curve_to(cr, -rx, -ry * 0.45, -rx * 0.55, -ry, 0, -ry);
+    cairo_close_path(cr);
+}
+
+void shellHighlight(cairo_t* cr, double w, double h)
+{
+    cairo_save(cr);
+    cairo_translate(cr, -w * 0.18, -h * 0.18);
+    cairo_scale(cr, w * 0.1, h * 0.14);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+    setColour(cr, 0xFFFFFF);
+    cairo_fill(cr);
+}
+
+void splat(cairo_t* cr, double spread, double yolkRadius, uint64_t seed)
+{
+    Rng rng(seed);
+    cairo_new_path(cr);
+    const int lobes = 9;
+    for (int k = 0; k <= lobes; ++k) {
+        const double a = 2 * PI * k / lobes;
+        const double r = spread * (k == lobes ? 1.0 : rng.range(0.75, 1.05));
+        const double x = r * std::cos(a);
+        const double y = r * 0.45 * std::sin(a);
+        if (k == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    fillAndOutline(cr, WHITE, 0xC8C0A8, 1.0);
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.75);
+    circle(cr, 0, -1, yolkRadius);
+    cairo_restore(cr);
+    fillAndOutline(cr, YOLK, 0xC07808, 0.9);
+    setColour(cr, 0xFFF0A0);
+    circle(cr, -yolkRadius * 0.35, -yolkRadius * 0.5, yolkRadius * 0.3);
+    cairo_fill(cr);
+}
+
+void shellBit(cairo_t* cr, double x, double y, double angle, double size)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -size, 0);
+    cairo_line_to(cr, -size * 0.3, -size * 0.8);
+    cairo_line_to(cr, size * 0.4, -size * 0.3);
+    cairo_line_to(cr, size, -size * 0.7);
+    cairo_line_to(cr, size * 0.8, size * 0.3);
+    cairo_close_path(cr);
+    fillAndOutline(cr, SHELL, SHELL_LINE, 0.8);
+    cairo_restore(cr);
+}
+
+// Frame 0 falls; the rest break it where it lands, ending on a splat not much bigger
+// than the egg, since it stays collidable where the egg came down.
+void buildEgg(AssetSink& sink)
+{
+    constexpr double W = 11, H = 15;
+    constexpr int FRAMES = 6;
+    addCentredChain(sink, "gfx/egg", FRAMES, 40, [&](cairo_t* cr, int i) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        switch (i) {
+        case 0:
+            eggPath(cr, W, H);
+            fillAndOutline(cr, SHELL, SHELL_LINE, 1.0);
+            shellHighlight(cr, W, H);
+            break;
+        case 1:
+            eggPath(cr, W, H);
+            fillAndOutline(cr, SHELL, SHELL_LINE, 1.0);
+            setColour(cr, 0x806040);
+            cairo_set_line_width(cr, 1.0);
+            cairo_move_to(cr, -5.5, 0);
+            for (int k = 1; k <= 6; ++k)
+                cairo_line_to(cr, -5.5 + k * 11.0 / 6, k % 2 ? -2 : 1);
+            cairo_stroke(cr);
+            break;
+        case 2:
+            splat(cr, 7, 3.5, 21);
+            shellBit(cr, -4, 1, -0.4, 4);
+            shellBit(cr, 4, 0, 0.5, 4);
+            cairo_save(cr);
+            cairo_translate(cr, 0, -4);
+            eggPath(cr, W, H * 0.6);
+            cairo_restore(cr);
+            fillAndOutline(cr, SHELL, SHELL_LINE, 1.0);
+            break;
+        case 3:
+            splat(cr, 9, 4, 22);
+            shellBit(cr, -6, -1, -0.9, 3.5);
+            shellBit(cr, 5, -2, 0.8, 3.5);
+            shellBit(cr, 1, -5, 0.2, 3);
+            break;
+        case 4:
+            splat(cr, 10.5, 4.5, 23);
+            shellBit(cr, -9, -2, -1.2, 3);
+            shellBit(cr, 8, -1, 1.1, 3);
+            break;
+        default:
+            splat(cr, 11, 4.5, 24);
+            break;
+        }
+    });
+}
+
+// Speckled, so that it does not read as a small egg up close.
+void buildBigEgg(AssetSink& sink)
+{
+    constexpr double W = 58, H = 76;
+    Canvas canvas(96, 96);
+    cairo_t* cr = canvas.cr();
+    cairo_translate(cr, 48, 48);
+    eggPath(cr, W, H);
+    fillAndOutline(cr, 0xFFF0F4, 0xC08898, 2.0);
+    eggPath(cr, W - 2, H - 2);
+    cairo_clip(cr);
+    Rng rng(96);
+    const uint32_t spots[] = {0x7CD0FF, 0xFF8CC8, 0xFFD23A, 0x8CE07C};
+    for (int k = 0; k < 26; ++k) {
+        const double x = rng.range(-W / 2, W / 2);
+        const double y = rng.range(-H / 2, H / 2);
+        const double r = rng.range(2.0, 4.5);
+        setColour(cr, spots[k % 4]);
+        circle(cr, x, y, r);
+        cairo_fill(cr);
+    }
+    // A zigzag band round the middle.
+    setColour(cr, 0xFF6A9A);
+    cairo_set_line_width(cr, 3);
+    cairo_move_to(cr, -W / 2, 8);
+    for (int k = 1; k <= 10; ++k)
+        cairo_line_to(cr, -W / 2 + k * W / 10, k % 2 ? 2 : 8);
+    cairo_stroke(cr);
+    cairo_reset_clip(cr);
+    shellHighlight(cr, W, H);
+    addCentred(sink, "gfx/egg96_0.bmp", canvas);
+}
+
+// The mother-hen ship: a giant egg with portholes whose shell cracks a little more at each
+// stage (0 whole, 6 open with the hen inside).
+void buildMotherEgg(AssetSink& sink)
+{
+    constexpr int STAGES = 7;
+    constexpr double W = 150, H = 180;
+    // Cracks: random walks from the rim inwards; stage k shows the first k steps of each.
+    struct Crack {
+        std::vector<std::pair<double, double>> points;
+    };
+    std::vector<Crack> cracks;
+    Rng rng(7007);
+    const double starts[][2] = {{-70, -20}, {68, 10}, {-30, -82}, {40, -70}, {-55, 50}, {20, 85}};
+    for (const auto& start : starts) {
+        Crack crack;
+        double x = start[0];
+        double y = start[1];
+        double heading = std::atan2(-y, -x);
+        crack.points.push_back({x, y});
+        for (int step = 0; step < 6 * 3; ++step) {
+            heading += rng.range(-0.9, 0.9);
+            const double len = rng.range(6, 10);
+            x += len * std::cos(heading);
+            y += len * std::sin(heading);
+            crack.points.push_back({x, y});
+            heading = 0.6 * heading + 0.4 * std::atan2(-y, -x);
+        }
+        cracks.push_back(std::move(crack));
+    }
+
+    addCentredChain(sink, "gfx/motherEgg", STAGES, 208, [&](cairo_t* cr, int stage) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        const bool open = stage == STAGES - 1;
+        if (open) {
+            // The hen, peering out of the lower shell.
+            ChickenLook hen;
+            hen.body = 0xC8783C;
+            hen.comb = 0xE8282C;
+            hen.angry = true;
+            cairo_save(cr);
+            cairo_translate(cr, 0, -12);
+            drawChickenFront(cr, hen, 0.0, 2.3);
+            cairo_restore(cr);
+        }
+        cairo_save(cr);
+        if (open) {
+            // Only the lower half of the shell stays; its broken rim is jagged.
+            cairo_new_path(cr);
+            cairo_move_to(cr, -W, 10);
+            for (int k = 0; k <= 12; ++k)
+                cairo_line_to(cr, -W / 2 + k * W / 12, k % 2 ? 0 : 14);
+            cairo_line_to(cr, W, 10);
+            cairo_line_to(cr, W, H);
+            cairo_line_to(cr, -W, H);
+            cairo_close_path(cr);
+            cairo_clip(cr);
+        }
+        eggPath(cr, W, H);
+        fillAndOutline(cr, 0xF4F0FF, 0x6A6A90, 2.5);
+        // Bands, portholes and rivets make it a ship.
+        eggPath(cr, W - 3, H - 3);
+        cairo_clip(cr);
+        setColour(cr, 0xFF8CC8);
+        cairo_rectangle(cr, -W, 28, 2 * W, 12);
+        cairo_fill(cr);
+        setColour(cr, 0x7CB8FF);
+        cairo_rectangle(cr, -W, -44, 2 * W, 8);
+        cairo_fill(cr);
+        for (int k = -2; k <= 2; ++k) {
+            circle(cr, k * 26.0, 8, 8);
+            fillAndOutline(cr, 0x50C8F0, 0x3A3A60, 2.0);
+            setColour(cr, 0xD8F8FF);
+            circle(cr, k * 26.0 - 2.5, 5.5, 2.2);
+            cairo_fill(cr);
+        }
+        setColour(cr, 0xA0A0C0);
+        for (int k = -6; k <= 6; ++k) {
+            circle(cr, k * 11.0, 34, 1.6);
+            cairo_fill(cr);
+        }
+        // Cracks.
+        const int steps = open ? 18 : stage * 3;
+        eggPath(cr, W - 4, H - 4);
+        cairo_save(cr);
+        cairo_clip(cr);
+        for (const Crack& crack : cracks) {
+            if (steps == 0)
+                break;
+            cairo_new_path(cr);
+            cairo_move_to(cr, crack.points[0].first, crack.points[0].second);
+            for (int k = 1; k <= steps && k < static_cast<int>(crack.points.size()); ++k)
+                cairo_line_to(cr, crack.points[k].first, crack.points[k].second);
+            setColour(cr, 0x3A2A20);
+            cairo_set_line_width(cr, 1.5 + 0.4 * stage);
+            cairo_stroke(cr);
+        }
+        cairo_restore(cr);
+        cairo_restore(cr);
+        if (!open) {
+            cairo_save(cr);
+            cairo_translate(cr, -W * 0.2, -H * 0.22);
+            cairo_scale(cr, W * 0.08, H * 0.12);
+            circle(cr, 0, 0, 1);
+            cairo_restore(cr);
+            setColour(cr, 0xFFFFFF);
+            cairo_fill(cr);
+        }
+        if (open) {
+            // The lid, knocked up and aside.
+            cairo_save(cr);
+            cairo_translate(cr, 38, -70);
+            cairo_rotate(cr, 0.5);
+            cairo_new_path(cr);
+            cairo_move_to(cr, -40, 14);
+            for (int k = 0; k <= 8; ++k)
+                cairo_line_to(cr, -40 + k * 10.0, k % 2 ? 4 : 14);
+            cairo_curve_to(cr, 40, -8, 22, -26, 0, -26);
+            cairo_curve_to(cr, -22, -26, -40, -8, -40, 14);
+            cairo_close_path(cr);
+            fillAndOutline(cr, 0xF4F0FF, 0x6A6A90, 2.5);
+            setColour(cr, 0x7CB8FF);
+            cairo_rectangle(cr, -36, -6, 72, 6);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    });
+}
+
+// Lights chase round the rim over the loop.
+void buildSaucer(AssetSink& sink)
+{
+    constexpr int FRAMES = 8;
+    addCentredChain(sink, "gfx/flyingsaucer", FRAMES, 64, [](cairo_t* cr, int i) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        // Glass dome with a tiny chicken pilot.
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, -3, 12, PI, 2 * PI);
+        cairo_close_path(cr);
+        fillAndOutline(cr, 0x9AE8FF, 0x3A80A0, 1.0);
+        ChickenLook pilot;
+        pilot.body = 0xFFE23A;
+        cairo_save(cr);
+        cairo_translate(cr, 0, -4);
+        cairo_rectangle(cr, -12, -20, 24, 17);
+        cairo_clip(cr);
+        drawChickenFront(cr, pilot, 0.5, 0.5);
+        cairo_restore(cr);
+        setColour(cr, 0xFFFFFF);
+        circle(cr, -6, -9, 1.6);
+        cairo_fill(cr);
+        // Hull.
+        cairo_save(cr);
+        cairo_translate(cr, 0, 2);
+        cairo_scale(cr, 27, 7.5);
+        circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        fillAndOutline(cr, 0xC8CCDC, 0x505870, 1.2);
+        cairo_save(cr);
+        cairo_translate(cr, 0, 6);
+        cairo_scale(cr, 12, 4);
+        circle(cr, 0, 0, 1);
+        cairo_restore(cr);
+        fillAndOutline(cr, 0x8890A8, 0x505870, 1.0);
+        const uint32_t lights[] = {0xFF4040, 0xFFE040, 0x40FF60, 0x40C0FF};
+        for (int k = 0; k < 7; ++k) {
+            const double x = -21 + k * 7.0;
+            const bool lit = (k + i) % 4 == 0;
+            setColour(cr, lit ? 0xFFFFFF : lights[(k + i) % 4]);
+            circle(cr, x, 2.5, lit ? 2.2 : 1.7);
+            cairo_fill(cr);
+        }
+    });
+}
+
+struct Rock {
+    std::vector<std::pair<double, double>> outline;  // polar: angle, radius
+    std::vector<std::array<double, 3>> craters;      // angle, distance, radius (fractions of r)
+};
+
+Rock makeRock(uint64_t seed)
+{
+    Rng rng(seed);
+    Rock rock;
+    const int n = 13;
+    for (int k = 0; k < n; ++k)
+        rock.outline.push_back({2 * PI * (k + rng.range(-0.25, 0.25)) / n, rng.range(0.78, 1.0)});
+    for (int k = 0; k < 4; ++k)
+        rock.craters.push_back({rng.range(0, 2 * PI), rng.range(0.15, 0.55), rng.range(0.12, 0.22)});
+    return rock;
+}
+
+// Tumbling: the frames turn the rock through a whole turn.
+void buildAsteroid(AssetSink& sink, const char* chain, double radius, bool fire, uint64_t seed)
+{
+    constexpr int FRAMES = 16;
+    const Rock rock = makeRock(seed);
+    const int size = static_cast<int>(radius * 2.8) + 8;
+    const uint32_t body = fire ? 0x8A3A24 : 0x9A8672;
+    const uint32_t line = fire ? 0x4A1A10 : 0x4A3C30;
+    const uint32_t pit = fire ? 0xFF8A1C : 0x75655A;
+    addCentredChain(sink, chain, FRAMES, size, [&](cairo_t* cr, int i) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        if (fire) {
+            // A flickering corona, different every frame: red tongues with yellow ones inside.
+            Rng flicker(seed * 131 + i);
+            const int tongues = 16;
+            const struct {
+                double lo, hi;
+                uint32_t colour;
+            } layers[] = {{1.2, 1.45, 0xF0401C}, {1.05, 1.25, 0xFFA01C}, {0.98, 1.1, 0xFFE040}};
+            for (const auto& layer : layers) {
+                cairo_new_path(cr);
+                const double twist = flicker.range(0, PI / tongues);
+                for (int k = 0; k < tongues * 2; ++k) {
+                    const double a = PI * k / tongues + twist;
+                    const double r = radius * (k % 2 ? flicker.range(layer.lo, layer.hi) : 0.9);
+                    if (k == 0)
+                        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+                    else
+                        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+                }
+                cairo_close_path(cr);
+                setColour(cr, layer.colour);
+                cairo_fill(cr);
+            }
+        }
+        const double turn = 2 * PI * i / FRAMES;
+        cairo_new_path(cr);
+        for (size_t k = 0; k < rock.outline.size(); ++k) {
+            const double a = rock.outline[k].first + turn;
+            const double r = rock.outline[k].second * radius;
+            if (k == 0)
+                cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+            else
+                cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        fillAndOutline(cr, body, line, radius > 20 ? 2.0 : 1.4);
+        for (const auto& crater : rock.craters) {
+            const double a = crater[0] + turn;
+            const double x = crater[1] * radius * std::cos(a);
+            const double y = crater[1] * radius * std::sin(a);
+            circle(cr, x, y, crater[2] * radius);
+            fillAndOutline(cr, pit, shade(body, 0.3), 1.0);
+            if (!fire) {
+                setColour(cr, tint(body, 0.3));
+                cairo_arc(cr, x, y, crater[2] * radius, 0.1 * PI, 0.9 * PI);
+                cairo_set_line_width(cr, 1.0);
+                cairo_stroke(cr);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void buildEnemies(AssetSink& sink)
+{
+    buildEgg(sink);
+    buildBigEgg(sink);
+    buildMotherEgg(sink);
+    buildSaucer(sink);
+    buildAsteroid(sink, "gfx/asteroid-small-rock", 14, false, 11);
+    buildAsteroid(sink, "gfx/asteroid-big-rock", 30, false, 12);
+    buildAsteroid(sink, "gfx/asteroid-small-fire", 13, true, 13);
+    buildAsteroid(sink, "gfx/asteroid-big-fire", 27, true, 14);
+}
+
+}  // namespace datagen::world

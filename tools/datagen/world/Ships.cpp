@@ -1,0 +1,212 @@
+// The players' fighters and everything drawn with them: bank frames, the respawn shield,
+// the cut-scene fighter's rotation, the side view and the engine flames.
+#include "tools/datagen/world/WorldArt.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace datagen::world {
+
+namespace {
+
+constexpr int BANK_FRAMES = 9;  // 0 hard left, 4 level, 8 hard right
+constexpr int ROTATION_FRAMES = 32;
+constexpr int SHIELD_FRAMES = 11;
+constexpr int ENGINE_FRAMES = 7;
+
+struct Paint {
+    uint32_t hull;
+    uint32_t accent;
+};
+
+const Paint PLAYER0 = {0xF4F6FF, 0x3C78F0};  // "gfx/fighter-2", the left player
+const Paint PLAYER1 = {0xFFF6F0, 0xE8363C};  // "gfx/fighter", the right player
+
+// The fighter pointing up, level, nose at y −18 and the two nozzles at (±10, +15), where
+// the game draws the flames. bank runs from −1 (hard left) to 1 (hard right): the ship
+// narrows so that the nozzles sit at ±(10 − 4|bank|), and the lowered wing darkens.
+void drawFighter(cairo_t* cr, const Paint& paint, double bank)
+{
+    cairo_save(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double squeeze = 1.0 - 0.4 * std::fabs(bank);
+    const uint32_t outline = shade(paint.accent, 0.6);
+    for (int side : {-1, 1}) {
+        // Banking right lowers the right wing.
+        const double lit = 0.5 - 0.5 * bank * side;
+        cairo_save(cr);
+        cairo_scale(cr, squeeze * side, 1);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 3, -5);
+        cairo_line_to(cr, 17, 8);
+        cairo_line_to(cr, 17, 12);
+        cairo_line_to(cr, 3, 10);
+        cairo_close_path(cr);
+        fillAndOutline(cr, mixColour(shade(paint.accent, 0.35), tint(paint.accent, 0.25), lit), outline, 1.2);
+        // Engine pod with its nozzle at the bottom.
+        roundedRectangle(cr, 7.5, 3, 5, 11, 2);
+        fillAndOutline(cr, mixColour(0x9098A8, 0xD8DCE8, lit), 0x40444C, 1.0);
+        setColour(cr, 0xFF9A2E);
+        cairo_rectangle(cr, 8.5, 13, 3, 2);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    // Fuselage, shifted a little toward the raised side.
+    cairo_save(cr);
+    cairo_translate(cr, -bank * 1.2, 0);
+    cairo_scale(cr, squeeze * 0.6 + 0.4, 1);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, -18);
+    cairo_curve_to(cr, 3, -14, 5, -8, 5, -2);
+    cairo_line_to(cr, 5, 12);
+    cairo_line_to(cr, -5, 12);
+    cairo_line_to(cr, -5, -2);
+    cairo_curve_to(cr, -5, -8, -3, -14, 0, -18);
+    cairo_close_path(cr);
+    fillAndOutline(cr, paint.hull, outline, 1.2);
+    // A stripe and the canopy.
+    setColour(cr, paint.accent);
+    cairo_rectangle(cr, -1.2, 2, 2.4, 9);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, bank * 0.8, -7);
+    cairo_scale(cr, 2.6, 5);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+    fillAndOutline(cr, 0x6CD8FF, 0x205078, 0.8);
+    setColour(cr, 0xE8FAFF);
+    circle(cr, bank * 0.8 - 0.8, -9, 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_restore(cr);
+}
+
+void buildFighters(AssetSink& sink)
+{
+    const struct {
+        const char* chain;
+        const Paint* paint;
+    } ships[] = {{"gfx/fighter-2", &PLAYER0}, {"gfx/fighter", &PLAYER1}};
+    for (const auto& ship : ships)
+        addCentredChain(sink, ship.chain, BANK_FRAMES, 48, [&](cairo_t* cr, int tilt) {
+            drawFighter(cr, *ship.paint, (tilt - 4) / 4.0);
+        });
+    // The cut-scene fighter has its nozzles 18 px behind its centre.
+    addCentredRotation(sink, "gfx/fighter360", ROTATION_FRAMES, 56, [](cairo_t* cr) {
+        cairo_translate(cr, 0, 3);
+        drawFighter(cr, PLAYER1, 0);
+    });
+}
+
+// Frame 0 faces left, frame 1 right; the flame sits 16 px behind the centre and 5 below.
+void buildSideView(AssetSink& sink)
+{
+    addCentredChain(sink, "gfx/fighter-sideview", 2, 64, [](cairo_t* cr, int i) {
+        if (i == 0)
+            cairo_scale(cr, -1, 1);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        const uint32_t outline = shade(PLAYER1.accent, 0.6);
+        // Tail fin.
+        cairo_new_path(cr);
+        cairo_move_to(cr, -17, -1);
+        cairo_line_to(cr, -19, -11);
+        cairo_line_to(cr, -13, -11);
+        cairo_line_to(cr, -6, -1);
+        cairo_close_path(cr);
+        fillAndOutline(cr, PLAYER1.accent, outline, 1.2);
+        // Engine under the tail, nozzle at (−16, 5).
+        roundedRectangle(cr, -15, 2, 13, 6, 2.5);
+        fillAndOutline(cr, 0xB8BECC, 0x40444C, 1.0);
+        // Fuselage.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 21, 2);
+        cairo_curve_to(cr, 14, -4, 4, -5, -17, -3);
+        cairo_line_to(cr, -17, 3);
+        cairo_curve_to(cr, 0, 5, 12, 5, 21, 2);
+        cairo_close_path(cr);
+        fillAndOutline(cr, PLAYER1.hull, outline, 1.2);
+        // Wing and canopy.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 4, 1);
+        cairo_line_to(cr, -8, 1);
+        cairo_line_to(cr, -12, 6);
+        cairo_line_to(cr, -4, 6);
+        cairo_close_path(cr);
+        fillAndOutline(cr, shade(PLAYER1.accent, 0.2), outline, 1.0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 11, -2.5);
+        cairo_curve_to(cr, 8, -8, 2, -8, 0, -3.5);
+        cairo_close_path(cr);
+        fillAndOutline(cr, 0x6CD8FF, 0x205078, 0.8);
+        setColour(cr, 0xFF9A2E);
+        cairo_rectangle(cr, -17, 3.5, 2, 3);
+        cairo_fill(cr);
+    });
+}
+
+// A round glow, so that it reads the same behind a ship turned any way; frame k is flame
+// size k.
+void buildEngine(AssetSink& sink)
+{
+    addCentredChain(sink, "gfx/engine", ENGINE_FRAMES, 32, [](cairo_t* cr, int k) {
+        const double r = 2.0 + 1.4 * k;
+        circle(cr, 0, 0, r);
+        setColour(cr, 0xFF7A1C);
+        cairo_fill(cr);
+        circle(cr, 0, 0, r * 0.7);
+        setColour(cr, 0xFFD23A);
+        cairo_fill(cr);
+        circle(cr, 0, 0, r * 0.38);
+        setColour(cr, 0xFFFFE8);
+        cairo_fill(cr);
+    });
+}
+
+// A pulsing ring around the ship with the middle left black, played back and forth.
+void buildShield(AssetSink& sink)
+{
+    addCentredChain(sink, "gfx/shield2", SHIELD_FRAMES, 72, [](cairo_t* cr, int i) {
+        const double p = static_cast<double>(i) / (SHIELD_FRAMES - 1);
+        const double r = 25 + 2 * p;
+        cairo_new_path(cr);
+        circle(cr, 0, 0, r);
+        setColour(cr, mixColour(0x2C90F0, 0xB0F4FF, p));
+        cairo_set_line_width(cr, 2.0 + 1.5 * p);
+        cairo_stroke(cr);
+        circle(cr, 0, 0, r - 4);
+        setColour(cr, mixColour(0x2060C0, 0x60D0FF, p));
+        cairo_set_line_width(cr, 1.0);
+        cairo_stroke(cr);
+        // Sparkles that turn with the pulse.
+        setColour(cr, 0xFFFFFF);
+        for (int k = 0; k < 6; ++k) {
+            const double a = k * PI / 3 + p * PI / 6;
+            const double x = r * std::cos(a);
+            const double y = r * std::sin(a);
+            const double s = 1.5 + 2.5 * p;
+            cairo_move_to(cr, x - s, y);
+            cairo_line_to(cr, x, y - 0.8);
+            cairo_line_to(cr, x + s, y);
+            cairo_line_to(cr, x, y + 0.8);
+            cairo_close_path(cr);
+            cairo_move_to(cr, x, y - s);
+            cairo_line_to(cr, x + 0.8, y);
+            cairo_line_to(cr, x, y + s);
+            cairo_line_to(cr, x - 0.8, y);
+            cairo_close_path(cr);
+        }
+        cairo_fill(cr);
+    });
+}
+
+}  // namespace
+
+void buildShips(AssetSink& sink)
+{
+    buildFighters(sink);
+    buildSideView(sink);
+    buildEngine(sink);
+    buildShield(sink);
+}
+
+}  // namespace datagen::world
