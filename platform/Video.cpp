@@ -20,17 +20,17 @@ uint32_t sdlFormat(PixelFormat format)
     return format == PixelFormat::Rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
 }
 
-bool emptyRect(const RECT& r)
+[[gnu::always_inline]] inline bool emptyRect(const RECT& r)
 {
     return r.right <= r.left || r.bottom <= r.top;
 }
 
-SDL_Rect toSdl(const RECT& r)
+[[gnu::always_inline]] inline SDL_Rect toSdl(const RECT& r)
 {
     return SDL_Rect{r.left, r.top, r.right - r.left, r.bottom - r.top};
 }
 
-RECT intersect(const RECT& a, const RECT& b)
+[[gnu::always_inline]] inline RECT intersect(const RECT& a, const RECT& b)
 {
     return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
                 std::min(a.bottom, b.bottom)};
@@ -94,12 +94,14 @@ HRESULT VideoSurface::blt(const RECT* destRect, VideoSurface& src, const RECT* s
     if (lost || src.lost) return DDERR_SURFACELOST;
     if ((flags & DDBLT_DDFX) != 0 && fx != nullptr && fx->dwDDFX != 0) return DDERR_UNSUPPORTED;
 
-    RECT s = srcRect != nullptr ? *srcRect : RECT{0, 0, src.width(), src.height()};
-    RECT d = destRect != nullptr ? *destRect : RECT{0, 0, width(), height()};
+    const int srcWidth = src.surface->w;
+    const int srcHeight = src.surface->h;
+    RECT s = srcRect != nullptr ? *srcRect : RECT{0, 0, srcWidth, srcHeight};
+    RECT d = destRect != nullptr ? *destRect : RECT{0, 0, surface->w, surface->h};
     if (emptyRect(s) || emptyRect(d)) return DD_OK;
-    if (s.left < 0 || s.top < 0 || s.right > src.width() || s.bottom > src.height()) return DDERR_INVALIDRECT;
+    if (s.left < 0 || s.top < 0 || s.right > srcWidth || s.bottom > srcHeight) return DDERR_INVALIDRECT;
 
-    RECT clip = RECT{0, 0, width(), height()};
+    RECT clip = RECT{0, 0, surface->w, surface->h};
     if (pClipper != nullptr) clip = intersect(clip, pClipper->clipRect());
     if (emptyRect(clip)) return DD_OK;
     src.useKey((flags & DDBLT_KEYSRC) != 0 && src.keySet);

@@ -82,8 +82,8 @@ void shellBit(cairo_t* cr, double x, double y, double angle, double size)
     cairo_restore(cr);
 }
 
-// Frame 0 falls; the rest break it where it lands, ending on a splat about as wide as
-// two eggs so that it stays collidable where the egg came down.
+// Frame 0 falls; the rest break it where it lands, ending on a splat not much bigger
+// than the egg, since it stays collidable where the egg came down.
 void buildEgg(AssetSink& sink)
 {
     constexpr double W = 11, H = 15;
@@ -107,7 +107,7 @@ void buildEgg(AssetSink& sink)
             cairo_stroke(cr);
             break;
         case 2:
-            splat(cr, 8, 3.5, 21);
+            splat(cr, 7, 3.5, 21);
             shellBit(cr, -4, 1, -0.4, 4);
             shellBit(cr, 4, 0, 0.5, 4);
             cairo_save(cr);
@@ -117,18 +117,18 @@ void buildEgg(AssetSink& sink)
             fillAndOutline(cr, SHELL, SHELL_LINE, 1.0);
             break;
         case 3:
-            splat(cr, 11, 4, 22);
-            shellBit(cr, -7, -1, -0.9, 3.5);
-            shellBit(cr, 6, -2, 0.8, 3.5);
+            splat(cr, 9, 4, 22);
+            shellBit(cr, -6, -1, -0.9, 3.5);
+            shellBit(cr, 5, -2, 0.8, 3.5);
             shellBit(cr, 1, -5, 0.2, 3);
             break;
         case 4:
-            splat(cr, 13, 4.5, 23);
-            shellBit(cr, -11, -2, -1.2, 3);
-            shellBit(cr, 10, -1, 1.1, 3);
+            splat(cr, 10.5, 4.5, 23);
+            shellBit(cr, -9, -2, -1.2, 3);
+            shellBit(cr, 8, -1, 1.1, 3);
             break;
         default:
-            splat(cr, 14, 4.5, 24);
+            splat(cr, 11, 4.5, 24);
             break;
         }
     });
@@ -370,24 +370,28 @@ void buildAsteroid(AssetSink& sink, const char* chain, double radius, bool fire,
     addCentredChain(sink, chain, FRAMES, size, [&](cairo_t* cr, int i) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         if (fire) {
-            // A flickering corona, different every frame.
+            // A flickering corona, different every frame: red tongues with yellow ones inside.
             Rng flicker(seed * 131 + i);
-            cairo_new_path(cr);
-            const int tongues = 18;
-            for (int k = 0; k < tongues * 2; ++k) {
-                const double a = PI * k / tongues;
-                const double r = radius * (k % 2 ? flicker.range(1.15, 1.35) : 0.95);
-                if (k == 0)
-                    cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-                else
-                    cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+            const int tongues = 16;
+            const struct {
+                double lo, hi;
+                uint32_t colour;
+            } layers[] = {{1.2, 1.45, 0xF0401C}, {1.05, 1.25, 0xFFA01C}, {0.98, 1.1, 0xFFE040}};
+            for (const auto& layer : layers) {
+                cairo_new_path(cr);
+                const double twist = flicker.range(0, PI / tongues);
+                for (int k = 0; k < tongues * 2; ++k) {
+                    const double a = PI * k / tongues + twist;
+                    const double r = radius * (k % 2 ? flicker.range(layer.lo, layer.hi) : 0.9);
+                    if (k == 0)
+                        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+                    else
+                        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+                }
+                cairo_close_path(cr);
+                setColour(cr, layer.colour);
+                cairo_fill(cr);
             }
-            cairo_close_path(cr);
-            setColour(cr, 0xFF9A1C);
-            cairo_fill_preserve(cr);
-            cairo_set_line_width(cr, 1.2);
-            setColour(cr, 0xFFE040);
-            cairo_stroke(cr);
         }
         const double turn = 2 * PI * i / FRAMES;
         cairo_new_path(cr);

@@ -1,0 +1,46 @@
+#pragma once
+// A headless engine with a Global whose every asset is loaded from tiny files written by
+// the fixture (single-colour bitmaps, short tones), and a screen stack, so that the
+// screens run frame by frame as in the game. Sound events of the headless device are
+// collected per frame.
+#include "tests/support/EngineFixture.h"
+
+#include <string>
+#include <vector>
+
+class Context;
+
+class ScreenFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One frame of the engine with the screen stack as its root; returns the sound events
+    // of that frame.
+    std::vector<std::string> frame();
+    // Runs frames until `until` returns true or `limit` frames have run; returns the
+    // number of frames run.
+    template <class Until>
+    int framesUntil(Until until, int limit)
+    {
+        for (int n = 1; n <= limit; ++n) {
+            frame();
+            if (until()) return n;
+        }
+        return limit;
+    }
+
+    // The screen's update number (1-based) in which Context::isTime(t) first holds, with
+    // the clock advanced by the frame period in doubles as the screens advance it: tested
+    // before the advance (`afterAdvance` false) or after it.
+    static int updateOfTime(double t, bool afterAdvance);
+
+    // A fresh press of Escape, seen at the next poll.
+    static void pressEscape();
+    static void releaseEscape();
+
+    // Deletes every screen left on the stack that is marked for deletion.
+    void clearStack();
+};
+
+bool hasEvent(const std::vector<std::string>& events, const std::string& event);
