@@ -12,6 +12,7 @@
 #include "engine/Vyn.h"
 #include "game/Context.h"
 #include "game/ContextManager.h"
+#include "game/MouseBackground.h"
 
 #include <cmath>
 #include <numbers>
@@ -328,6 +329,7 @@ void Global::buildDecoration()
     assets.children.append(menuFront);
     menuBack = new ObjectList();
     assets.children.append(menuBack);
+    menuBack->children.append(new MouseBackground());
 }
 
 void Global::buildScreens()

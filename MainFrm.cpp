@@ -5,7 +5,9 @@
 #include "engine/ErrorManager.h"
 #include "engine/VynInput.h"
 #include "engine/Vyn.h"
-#include "game/Context.h"
+#include "game/ContextCredits.h"
+#include "game/ContextIntro.h"
+#include "game/ContextLogo.h"
 #include "game/ContextManager.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -17,14 +19,6 @@ namespace {
 constexpr int KEY_LEFT_CONTROL = 0x1D;
 constexpr int KEY_LEFT_SHIFT = 0x2A;
 constexpr int KEY_F1 = 0x3B;
-
-// A screen shown once and deleted when it is left.
-Context* makeOneShowingScreen()
-{
-    auto* screen = new Context();
-    screen->bDead = true;
-    return screen;
-}
 
 }  // namespace
 
@@ -70,11 +64,12 @@ void CMainFrame::GameThread()
     ContextManager* stack = global->contextStack;
     if (vyn->bRelease) {
         // Bottom to top: the credits show once the main menu has been left; the logo runs
-        // first, then the intro.
-        stack->push(makeOneShowingScreen());
+        // first, then the intro. Built in this order, so that the intro keeps the credits'
+        // music as its previous player, and the jingle starts with the logo.
+        stack->push(new ContextCredits());
         stack->push(global->mainMenu);
-        stack->push(makeOneShowingScreen());
-        stack->push(makeOneShowingScreen());
+        stack->push(new ContextIntro());
+        stack->push(new ContextLogo());
     } else {
         stack->push(global->mainMenu);
     }
