@@ -37,7 +37,10 @@ expect_log_order() {
 }
 
 # Starts a private Xvfb on a free display and points DISPLAY at it; it ends with the test.
+# SDL's X11 video keeps D-Bus and X connections' memory until the process ends, reported
+# with stacks too short to suppress: a real window's run checks memory errors, not leaks.
 start_xvfb() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   exec 9> "$RUN_DIR/displayfd"
   Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp >"$RUN_DIR/xvfb.log" 2>&1 &
   XVFB_PID=$!
