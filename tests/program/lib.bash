@@ -52,3 +52,28 @@ start_xvfb() {
   DISPLAY=":$(head -n 1 "$RUN_DIR/displayfd")"
   export DISPLAY
 }
+
+# Starts the game in the background (PID in GAME_PID) and waits for its window (WINDOW)
+# and its first frame.
+start_game_in_window() {
+  SDL_AUDIODRIVER=dummy "$EXE" >stdout.txt 2>stderr.txt </dev/null &
+  GAME_PID=$!
+  WINDOW=""
+  for _ in $(seq 1 150); do
+    WINDOW=$(xdotool search --name "^Pluckstormbrood 2$" 2>/dev/null | head -n 1 || true)
+    [ -n "$WINDOW" ] && grep -qF "Game has started." Pluckstormbrood2.log 2>/dev/null && return 0
+    sleep 0.1
+  done
+  kill "$GAME_PID" 2>/dev/null
+  fail "no window titled Pluckstormbrood 2"
+}
+
+# Waits up to ten seconds for the game to end by itself, then checks a clean exit.
+expect_clean_end() {
+  for _ in $(seq 1 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$GAME_PID" 2>/dev/null && { kill -KILL "$GAME_PID"; fail "$1"; }
+  local status=0
+  wait "$GAME_PID" || status=$?
+  [ "$status" -eq 0 ] || fail "exit status $status"
+  [ "$(log_lines | tail -n 1)" = "Vyn::~Vyn(): Clean exit." ] || fail "log does not end with Clean exit."
+}

@@ -7,26 +7,13 @@ command -v Xvfb >/dev/null && command -v xdotool >/dev/null || fail "needs Xvfb 
 copy_data
 start_xvfb
 printf '[VynDraw]\r\nbFullScreen=No\r\n' > Pluckstormbrood2.cfg
-SDL_AUDIODRIVER=dummy "$EXE" >stdout.txt 2>stderr.txt </dev/null &
-pid=$!
-window=""
-for _ in $(seq 1 150); do
-  window=$(xdotool search --name "^Pluckstormbrood 2$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && grep -qF "Game has started." Pluckstormbrood2.log 2>/dev/null && break
-  sleep 0.1
-done
-[ -n "$window" ] || { kill "$pid" 2>/dev/null; fail "no window"; }
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-# Logo, intro, main menu, credits.
+start_game_in_window
+xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
+# The logo, the intro, the main menu, the credits.
 for screen in 1 2 3 4; do
   sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "the program ended after $((screen - 1)) presses of Escape"
-  xdotool key --window "$window" Escape
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended after $((screen - 1)) presses of Escape"
+  xdotool key --window "$WINDOW" Escape
 done
-for _ in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the program did not end after the credits"; }
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit status $status"
-[ "$(log_lines | tail -n 1)" = "Vyn::~Vyn(): Clean exit." ] || fail "log does not end with Clean exit."
+expect_clean_end "the program did not end after the credits"
 echo "xvfb-release: ok"

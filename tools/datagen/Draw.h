@@ -46,6 +46,8 @@ private:
 
 // Colours are 0xRRGGBB.
 void setColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
+// A source that runs from the colour top at y0 to bottom at y1.
+void setVerticalGradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom);
 // A colour between a (t = 0) and b (t = 1).
 uint32_t mixColour(uint32_t a, uint32_t b, double t);
 

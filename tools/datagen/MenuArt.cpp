@@ -13,17 +13,6 @@ namespace {
 
 constexpr uint32_t INK = 0x1C1038;  // the dark outline of the interface
 
-void setVerticalGradient(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom)
-{
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0,
-                                     (top & 255) / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
-                                     (bottom & 255) / 255.0);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 // Both frames share the frame and its size; the full one is lit from left to right.
 void addLoadingBar(AssetSink& sink)
 {

@@ -10,17 +10,6 @@ namespace datagen {
 
 namespace {
 
-void gradientSource(cairo_t* cr, double y0, double y1, uint32_t top, uint32_t bottom)
-{
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 255) / 255.0, ((top >> 8) & 255) / 255.0,
-                                     (top & 255) / 255.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 255) / 255.0, ((bottom >> 8) & 255) / 255.0,
-                                     (bottom & 255) / 255.0);
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
-}
-
 struct TextLook {
     Face face;
     double size;
@@ -49,7 +38,7 @@ void cartoonText(cairo_t* cr, const std::string& text, double cx, double baselin
     setColour(cr, look.outline);
     cairo_set_line_width(cr, look.outlineWidth * 2);
     cairo_stroke_preserve(cr);
-    gradientSource(cr, top, baseline, look.top, look.bottom);
+    setVerticalGradient(cr, top, baseline, look.top, look.bottom);
     cairo_fill(cr);
 }
 
@@ -98,7 +87,7 @@ void ribbon(cairo_t* cr, const std::string& caption, double cx, double cy, doubl
     setColour(cr, 0x100820);
     cairo_fill(cr);
     roundedRectangle(cr, cx - width / 2, cy - height / 2, width, height, height / 2);
-    gradientSource(cr, cy - height / 2, cy + height / 2, mixColour(colour, 0xFFFFFF, 0.3),
+    setVerticalGradient(cr, cy - height / 2, cy + height / 2, mixColour(colour, 0xFFFFFF, 0.3),
                    mixColour(colour, 0x000000, 0.35));
     cairo_fill_preserve(cr);
     setColour(cr, 0xFFF2C0);
@@ -264,7 +253,7 @@ void addSplashes(AssetSink& sink)
         roundedRectangle(cr, 20, 40, 260, 180, 34);
         fillAndOutline(cr, 0xFF8A2A, 0xFFF2C0, 4);
         roundedRectangle(cr, 42, 60, 216, 140, 26);
-        gradientSource(cr, 60, 200, 0x5AD8FF, 0x2A4AC0);
+        setVerticalGradient(cr, 60, 200, 0x5AD8FF, 0x2A4AC0);
         cairo_fill(cr);
         cartoonText(cr, "toon", 150, 124, {Face::SansBold, 50, 0xFFFFFF, 0xFFF2A0, 0x1A1050, 3, 0});
         cartoonText(cr, "arcade", 150, 180, {Face::SansCondensedBold, 40, 0xFFF27A, 0xFF8A1E, 0x1A1050, 3, 0});
@@ -370,7 +359,7 @@ void addEnding(AssetSink& sink)
         planet(cr, 520, 90, 40, 0xFFFFE8, 0xC8C0A0);  // the moon
         hills(cr, -4, 644, GROUND_Y - 10, 24, 320, 0.5, 0x2A7A4A);
         cairo_rectangle(cr, 0, GROUND_Y, 640, 80);
-        gradientSource(cr, GROUND_Y, 480, 0x4AB04A, 0x1A5A2A);
+        setVerticalGradient(cr, GROUND_Y, 480, 0x4AB04A, 0x1A5A2A);
         cairo_fill(cr);
         // The "space burger": a diner with a giant burger on its roof.
         roundedRectangle(cr, 180, 290, 260, 112, 10);
@@ -435,7 +424,7 @@ void addEnding(AssetSink& sink)
         cairo_translate(cr, 0, H - 480);  // draw in the ending's coordinates, shifted left by W
         const double groundTop = GROUND_Y;
         cairo_rectangle(cr, 0, groundTop + 18, W, 80);
-        gradientSource(cr, groundTop + 18, 480, 0x3A8AE0, 0x1A3A8A);
+        setVerticalGradient(cr, groundTop + 18, 480, 0x3A8AE0, 0x1A3A8A);
         cairo_fill(cr);
         for (int k = 0; k < 10; ++k) {
             cairo_move_to(cr, 20 + k * 36, groundTop + 30 + (k % 3) * 12);
@@ -458,7 +447,7 @@ void addEnding(AssetSink& sink)
         cairo_line_to(cr, W, groundTop);
         cairo_line_to(cr, W, 480);
         cairo_close_path(cr);
-        gradientSource(cr, groundTop, 480, 0x4AB04A, 0x1A5A2A);
+        setVerticalGradient(cr, groundTop, 480, 0x4AB04A, 0x1A5A2A);
         cairo_fill(cr);
         // A lighthouse on the shore.
         cairo_move_to(cr, 540, groundTop + 2);
