@@ -34,7 +34,7 @@ ContextCredits::ContextCredits()
         {"yolkquake", small},
         {"", small},
         {"", small},
-        {"_2026 the pluckstormbrood developers, coop and cluck games", small},
+        {"_2026 the pluckstormbrood developers, quillwork games", small},
         {"", small},
         {"", small},
         {"additional credits", small},
