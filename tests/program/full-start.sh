@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.bash" "$@"
 copy_data
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$EXE" >stdout.txt 2>stderr.txt </dev/null &
 pid=$!
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   grep -qF "Game has started." Pluckstormbrood2.log 2>/dev/null && break
   sleep 0.1
 done

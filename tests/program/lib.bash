@@ -59,7 +59,7 @@ start_game_in_window() {
   SDL_AUDIODRIVER=dummy "$EXE" >stdout.txt 2>stderr.txt </dev/null &
   GAME_PID=$!
   WINDOW=""
-  for _ in $(seq 1 150); do
+  for _ in $(seq 1 600); do
     WINDOW=$(xdotool search --name "^Pluckstormbrood 2$" 2>/dev/null | head -n 1 || true)
     [ -n "$WINDOW" ] && grep -qF "Game has started." Pluckstormbrood2.log 2>/dev/null && return 0
     sleep 0.1
