@@ -14,6 +14,13 @@
 #include "game/ContextManager.h"
 #include "game/MouseBackground.h"
 
+// The in-game screen is deleted through its own destructor; deleting it as an incomplete
+// type would skip that destructor.
+#if __has_include("game/ContextGame.h")
+#include "game/ContextGame.h"
+#define PLUCK_HAVE_CONTEXT_GAME 1
+#endif
+
 #include <cmath>
 #include <numbers>
 
@@ -54,7 +61,9 @@ Global::~Global()
         delete *screen;
         *screen = nullptr;
     }
+#ifdef PLUCK_HAVE_CONTEXT_GAME
     delete game;
+#endif
     game = nullptr;
     delete contextStack;
     contextStack = nullptr;
