@@ -90,9 +90,11 @@ VynSound::VynSound()
     DX_CHECK(dxSound->createPrimaryBuffer(primaryDesc, &dxPrimaryBuffer));
     dumpBufferCaps();
 
-    const int channels = config::readInt(SECTION, "format.nChannels", 2);
+    // The channel count and sample size are 16-bit fields of the format: kept, and written
+    // back, in 16 bits.
+    const int channels = config::readInt16(SECTION, "format.nChannels", 2);
     const int samplesPerSec = config::readInt(SECTION, "format.nSamplesPerSec", 22050);
-    const int bitsPerSample = config::readInt(SECTION, "format.wBitsPerSample", 16);
+    const int bitsPerSample = config::readInt16(SECTION, "format.wBitsPerSample", 16);
     platform::WaveFormat format;
     format.formatTag = platform::WAVE_FORMAT_PCM;
     format.channels = static_cast<uint16_t>(channels);

@@ -35,6 +35,13 @@ class VynSoundFormat : public EngineFixture {
     }
 };
 
+class VynSoundWideFormat : public EngineFixture {
+    std::string configText() const override
+    {
+        return "[VynSound]\nformat.nChannels=65538\nformat.nSamplesPerSec=22050\nformat.wBitsPerSample=65552\n";
+    }
+};
+
 class VynSoundNoDevice : public EngineFixture {
 protected:
     void SetUp() override
@@ -117,6 +124,16 @@ TEST_F(VynSoundFormat, TheConfiguredFormatBecomesTheOutputFormat)
     EXPECT_EQ(output.samplesPerSec, 44100u);
     EXPECT_EQ(output.bitsPerSample, 8);
     EXPECT_EQ(output.blockAlign, 1);
+}
+
+TEST_F(VynSoundWideFormat, ChannelsAndSampleSizeAreKeptAndWrittenBackIn16Bits)
+{
+    platform::WaveFormat output = engine().pVynSound->dxSound->outputFormat();
+    EXPECT_EQ(output.channels, 2);
+    EXPECT_EQ(output.bitsPerSample, 16);
+    const std::string cfg = readFileBytes("Pluckstormbrood2.cfg");
+    EXPECT_NE(cfg.find("format.nChannels=2\n"), std::string::npos) << cfg;
+    EXPECT_NE(cfg.find("format.wBitsPerSample=16\n"), std::string::npos) << cfg;
 }
 
 TEST_F(VynSoundMuted, MutedOpensNothingAndWritesNoFormatKeys)
