@@ -140,8 +140,10 @@ void Surface::draw(Surface* dest, double x, double y, const RECT* src, const DDB
 {
     RECT source = src != nullptr ? *src : RECT{0, 0, width, height};
     RECT target;
-    target.left = cut(x - hotX * scale);
-    target.top = cut(y - hotY * scale);
+    // The position is cut first and the hotspot taken off after, so that an image
+    // straddling 0 lands on the same pixels as one drawn from a whole position.
+    target.left = cut(cut(x) - hotX * scale);
+    target.top = cut(cut(y) - hotY * scale);
     if (scale == 1.0) {
         target.right = target.left + (source.right - source.left);
         target.bottom = target.top + (source.bottom - source.top);

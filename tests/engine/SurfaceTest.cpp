@@ -98,6 +98,15 @@ TEST_P(SurfaceTest, PositionsAreCutTowardZeroNotRoundedDown)
     back().fill(nullptr, 0);
     image->draw(&back(), 10.9, 5.99, nullptr, nullptr, 1.0);
     EXPECT_EQ(drawnBox(), (RECT{10, 5, 12, 7}));
+
+    // The hotspot comes off after the cut: 0.5 - 2 lands at -2, not at -1.
+    Surface* square = solid("square.bmp", 4, 4, WHITE);
+    back().fill(nullptr, 0);
+    square->draw(&back(), 0.5, 0.5, nullptr, nullptr, 1.0);
+    EXPECT_EQ(drawnBox(), (RECT{0, 0, 2, 2}));
+    back().fill(nullptr, 0);
+    square->draw(&back(), -0.5, 10.7, nullptr, nullptr, 1.0);
+    EXPECT_EQ(drawnBox(), (RECT{0, 8, 2, 12}));
 }
 
 TEST_P(SurfaceTest, BlackIsTransparentAndTheScreenSurfacesAreNot)
