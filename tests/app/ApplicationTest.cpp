@@ -97,7 +97,9 @@ TEST_F(ApplicationTest, TheWindowStyleFollowsFullScreenWithoutWritingIt)
         EXPECT_EQ(platform::windowDecorated(), style == CMainFrame::WindowStyle::Captioned);
         const bool existed = *config != '\0';
         EXPECT_EQ(std::filesystem::exists("Pluckstormbrood2.cfg"), existed) << "the read writes nothing";
-        if (existed) EXPECT_EQ(readFileBytes("Pluckstormbrood2.cfg"), config);
+        if (existed) {
+            EXPECT_EQ(readFileBytes("Pluckstormbrood2.cfg"), config);
+        }
     }
 }
 
