@@ -2,10 +2,6 @@
 
 #include "Global.h"
 #include "engine/ErrorManager.h"
-#include "engine/Surface.h"
-#include "engine/SurfaceChain.h"
-#include "engine/VynDraw.h"
-#include "engine/Vyn.h"
 
 Explosion::Explosion(double x, double y, int numSparcs_, double _maxSpeed, double direction, double spread)
     : numSparcs(numSparcs_)
@@ -22,22 +18,8 @@ Explosion::Explosion(double x, double y, int numSparcs_, double _maxSpeed, doubl
 
 void Explosion::update()
 {
-    Surface* back = vyn->pVynDraw->pBackSurface;
-    bool anyAlive = false;
-    for (int i = 0; i < numSparcs; ++i) {
-        Sparc& sparc = sparcs[i];
-        if (sparc.life <= 0) {
-            continue;
-        }
-        anyAlive = true;
-        sparc.x += sparc.vx;
-        sparc.y += sparc.vy;
-        // Four age rows of 32 headings, chosen from the life before this frame's loss.
-        const int frame = static_cast<int>((5.0 - sparc.life) * 0.2 * 4.0) * 32 + sparc.frameBase;
-        sparc.life -= 0.125;
-        global->imgSparc->getSurf(frame)->draw(back, sparc.x, sparc.y, nullptr, nullptr, 1.0);
-    }
-    if (!anyAlive) {
+    // Four age rows of 32 headings.
+    if (!updateSparcs(sparcs, numSparcs, global->imgSparc, 4, 32)) {
         bDead = true;
     }
 }

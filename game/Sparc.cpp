@@ -1,5 +1,9 @@
 #include "game/Sparc.h"
 
+#include "engine/Surface.h"
+#include "engine/SurfaceChain.h"
+#include "engine/VynDraw.h"
+#include "engine/Vyn.h"
 #include "platform/Random.h"
 
 #include <cmath>
@@ -30,4 +34,23 @@ void scatterSparcs(Sparc* sparcs, int numSparcs, double x, double y, double maxS
             angles[i] = angle;
         }
     }
+}
+
+bool updateSparcs(Sparc* sparcs, int numSparcs, SurfaceChain* chain, int ageFrames, int headings)
+{
+    Surface* back = vyn->pVynDraw->pBackSurface;
+    bool anyAlive = false;
+    for (int i = 0; i < numSparcs; ++i) {
+        Sparc& sparc = sparcs[i];
+        if (sparc.life <= 0) {
+            continue;
+        }
+        anyAlive = true;
+        sparc.x += sparc.vx;
+        sparc.y += sparc.vy;
+        const int age = static_cast<int>((5.0 - sparc.life) * 0.2 * ageFrames);
+        sparc.life -= 0.125;
+        chain->getSurf(age * headings + sparc.frameBase)->draw(back, sparc.x, sparc.y, nullptr, nullptr, 1.0);
+    }
+    return anyAlive;
 }

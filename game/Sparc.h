@@ -3,6 +3,8 @@
 // of random headings and speeds they start with.
 constexpr int MAXSPARCS = 250;
 
+class SurfaceChain;
+
 struct Sparc {
     double x = 0.0;  // screen position
     double y = 0.0;
@@ -17,3 +19,8 @@ struct Sparc {
 // Returns the heading of each sparc through `angles` when it is not null.
 void scatterSparcs(Sparc* sparcs, int numSparcs, double x, double y, double maxSpeed,
                    double direction, double spread, double* angles);
+
+// One frame of a burst: every living sparc moves, then is drawn on the back surface in
+// screen coordinates with the frame of `chain` that `ageFrames` age steps and its heading
+// column give, chosen from its life before this frame's loss. False once none lives.
+bool updateSparcs(Sparc* sparcs, int numSparcs, SurfaceChain* chain, int ageFrames, int headings);
