@@ -33,7 +33,9 @@ protected:
         HeadlessVideo::reset();
         ASSERT_EQ(VideoDevice::create({"test", 8, 8, full()}, &device), DD_OK);
         ASSERT_EQ(device->setCooperativeLevel(full()), DD_OK);
-        if (full()) ASSERT_EQ(device->setDisplayMode(8, 8, 16), DD_OK);
+        if (full()) {
+            ASSERT_EQ(device->setDisplayMode(8, 8, 16), DD_OK);
+        }
         ASSERT_EQ(device->displayFormat(), GetParam());
     }
     void TearDown() override
