@@ -10,14 +10,14 @@
 #include "engine/VynDraw.h"
 #include "engine/VynInput.h"
 #include "engine/Vyn.h"
-#include "game/Context.h"
-#include "game/ContextManager.h"
-#include "game/MouseBackground.h"
+#include "game/core/Context.h"
+#include "game/core/ContextManager.h"
+#include "game/effects/MouseBackground.h"
 
 // The in-game screen is deleted through its own destructor; deleting it as an incomplete
 // type would skip that destructor.
-#if __has_include("game/ContextGame.h")
-#include "game/ContextGame.h"
+#if __has_include("game/play/ContextGame.h")
+#include "game/play/ContextGame.h"
 #define PLUCK_HAVE_CONTEXT_GAME 1
 #endif
 

@@ -3,7 +3,7 @@
 // the screen stack, the menu screens and the decoration they share, and the running game.
 // Asset members are named after their files: "gfx/chicken-boss" fills imgChickenBoss.
 #include "engine/ObjectList.h"
-#include "game/SaveData.h"
+#include "game/core/SaveData.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // used the way the game uses it (texts, bindings as input codes, options as indexes, the
 // hall-of-fame seal's digest).
 #include "engine/MD5.h"
-#include "game/SaveData.h"
+#include "game/core/SaveData.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -8,7 +8,7 @@
 #include "engine/Surface.h"
 #include "engine/SurfaceChain.h"
 #include "engine/Vyn.h"
-#include "game/ContextManager.h"
+#include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/Vyn.h"
-#include "game/ContextManager.h"
+#include "game/core/ContextManager.h"
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessInput.h"

@@ -1,0 +1,188 @@
+#include "game/core/SaveData.h"
+
+#include "engine/Version.h"
+#include "game/core/ScrambledInt.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const DEFAULT_NAMES[SaveRecord::HALL_OF_FAME_SIZE] = {
+    "herein", "lie", "the", "greatest", "chicken", "hunters", "of", "all", "time", " ",
+};
+
+// Left player on the mouse; right player on the arrows, Space and Enter.
+constexpr int32_t DEFAULT_CONTROLS[SaveRecord::CONTROLS] = {
+    304, 200,  // up
+    305, 208,  // down
+    306, 203,  // left
+    307, 205,  // right
+    308, 57,   // fire
+    309, 28,   // missile
+};
+
+std::string textWithin(const char* field, std::size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
+
+int oneOf(int32_t value, int def)
+{
+    return (value == 0 || value == 1) ? value : def;
+}
+
+}  // namespace
+
+std::string HallOfFameEntry::nameText() const
+{
+    return textWithin(name, sizeof name);
+}
+
+void SaveRecord::fillDefaults()
+{
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(this);
+    for (std::size_t i = 0; i < SIZE / 4; ++i) {
+        uint32_t word = ScrambledInt::randomWord();
+        std::memcpy(bytes + 4 * i, &word, 4);
+    }
+    std::memcpy(title, version::TITLE, std::strlen(version::TITLE) + 1);
+    std::memcpy(version, version::VERSION, std::strlen(version::VERSION) + 1);
+    std::memcpy(country, "--\0\0", 4);
+    reservedText[0] = '\0';
+    resetHallOfFame();
+    reserved = 0;
+    std::memcpy(controls, DEFAULT_CONTROLS, sizeof controls);
+    detail = 1;
+    livesMode = 1;
+    difficulty = 0;
+    unsealed = 0;
+}
+
+void SaveRecord::resetHallOfFame()
+{
+    for (int i = 0; i < HALL_OF_FAME_SIZE; ++i) {
+        HallOfFameEntry& entry = hallOfFame[i];
+        // Only the name and its NUL: the bytes after it keep what they hold.
+        std::memcpy(entry.name, DEFAULT_NAMES[i], std::strlen(DEFAULT_NAMES[i]) + 1);
+        entry.score = 200000 - 20000 * i;
+        entry.wave = 10 - i;
+        entry.difficulty = 0;
+        entry.players = 0;
+        entry.time = 0;
+        std::memset(entry.seal, 0, sizeof entry.seal);
+    }
+}
+
+void SaveRecord::readBytes(const uint8_t* data, std::size_t size)
+{
+    if (size == 0) {
+        return;
+    }
+    std::memcpy(reinterpret_cast<uint8_t*>(this), data, size < SIZE ? size : SIZE);
+}
+
+std::string SaveRecord::titleText() const
+{
+    return textWithin(title, sizeof title);
+}
+
+std::string SaveRecord::versionText() const
+{
+    return textWithin(version, sizeof version);
+}
+
+int SaveRecord::safeControl(int index) const
+{
+    if (index < 0 || index >= CONTROLS) {
+        return 0;
+    }
+    int32_t code = controls[index];
+    return (code >= 0 && code <= MAX_KEY_CODE) ? code : 0;
+}
+
+int SaveRecord::safeDetail() const
+{
+    return oneOf(detail, 1);
+}
+
+int SaveRecord::safeLivesMode() const
+{
+    return oneOf(livesMode, 1);
+}
+
+int SaveRecord::safeDifficulty() const
+{
+    return oneOf(difficulty, 0);
+}
+
+SaveData::SaveData()
+{
+    fillDefaults();
+    load();
+}
+
+SaveData::~SaveData()
+{
+    save();
+}
+
+void SaveData::load()
+{
+    std::FILE* file = std::fopen(FILE_NAME, "rb");
+    if (file == nullptr) {
+        return;
+    }
+    uint8_t data[SIZE];
+    std::size_t size = std::fread(data, 1, SIZE, file);
+    std::fclose(file);
+    readBytes(data, size);
+}
+
+void SaveData::save()
+{
+    const std::string temporary = std::string(FILE_NAME) + ".tmp";
+    auto fail = [](const char* what) {
+        std::fprintf(stderr, "%s: could not save the record file \"%s\" (%s: %s)\n", version::TITLE, FILE_NAME, what,
+                     std::strerror(errno));
+    };
+    // A record that its owner made read-only stays as it is.
+    if (::access(FILE_NAME, F_OK) == 0 && ::access(FILE_NAME, W_OK) != 0) {
+        fail("not writable");
+        return;
+    }
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        fail("create");
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const uint8_t*>(static_cast<const SaveRecord*>(this));
+    std::size_t written = 0;
+    while (written < SIZE) {
+        ssize_t n = ::write(fd, bytes + written, SIZE - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            fail("write");
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    bool synced = ::fsync(fd) == 0;
+    bool closed = ::close(fd) == 0;
+    if (!synced || !closed) {
+        fail("write");
+        ::unlink(temporary.c_str());
+        return;
+    }
+    if (std::rename(temporary.c_str(), FILE_NAME) != 0) {
+        fail("rename");
+        ::unlink(temporary.c_str());
+    }
+}

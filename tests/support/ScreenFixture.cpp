@@ -1,0 +1,229 @@
+#include "tests/support/ScreenFixture.h"
+
+#include "Global.h"
+#include "engine/Vyn.h"
+#include "game/core/Context.h"
+#include "game/core/ContextManager.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessInput.h"
+#include "tests/support/TempWorkDir.h"
+#include "tests/support/WavFixture.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+const char* const CHAINS[] = {
+    "gfx/progressbar", "gfx/fighter-2", "gfx/fighter", "gfx/engine", "gfx/chicken-red",
+    "gfx/chicken-orange", "gfx/chicken-yellow", "gfx/chicken-green", "gfx/chicken-cyan",
+    "gfx/chicken-blue", "gfx/chicken-purple", "gfx/chicken-pink", "gfx/chicken-attack",
+    "gfx/chicken-sarge", "gfx/flyingsaucer", "gfx/smoke", "gfx/egg", "gfx/sparc", "gfx/crystal2",
+    "gfx/crystal-double", "gfx/laser", "gfx/zigzag-purple", "gfx/chickenLegB",
+    "gfx/asteroid-small-rock", "gfx/asteroid-big-rock", "gfx/asteroid-small-fire",
+    "gfx/asteroid-big-fire", "gfx/chicken-boss", "gfx/umbrella", "gfx/motherEgg", "gfx/hud",
+    "gfx/smokeBubble", "gfx/shield2", "gfx/coin", "gfx/giftbox-red", "gfx/giftbox-green",
+    "gfx/giftbox-yellow", "gfx/atom", "gfx/missile", "gfx/menuitem", "gfx/burgerjoint",
+    "gfx/fighter360", "gfx/feather", "gfx/planet", "gfx/fighter-sideview", "system/halftone32",
+    "gfx/chicken-intro40", "gfx/chicken-intro40Left", "gfx/chicken-intro80", "gfx/chicken-intro160",
+    "gfx/cutscene_trafficlight", "gfx/pig-falling", "gfx/copcar", "system/qwlogoglint",
+};
+
+const char* const IMAGES[] = {
+    "gfx/salmonsky-tile.bmp", "gfx/zigzag_0.bmp", "gfx/zigzag-small_0.bmp", "gfx/zigzag-big_0.bmp",
+    "gfx/roastchicken_0.bmp", "gfx/egg96_0.bmp", "gfx/heart_0.bmp", "gfx/iconbomb_0.bmp",
+    "gfx/fork_0.bmp", "gfx/cutscene_signattention_0.bmp", "gfx/cutscene_gaspump_0.bmp",
+    "gfx/cutscene_signstop_0.bmp", "gfx/cutscene_signarrow_0.bmp",
+    "gfx/cutscene_signspeedlimit_0.bmp", "gfx/cutscene_billboard_0.bmp",
+    "gfx/cutscene_signbelt_0.bmp", "gfx/logo2-small_0.bmp", "system/logo2.bmp",
+    "system/logo2-overlay_0.bmp", "system/vynDX.bmp", "system/Glimmerdyne.bmp",
+    "system/Wexmoor.bmp", "system/qwlogo.bmp", "channelLogo.bmp", "system/ending.bmp",
+    "system/endingOverlay_0.bmp", "system/endingEarthPan_0.bmp",
+};
+
+const char* const SOUNDS[] = {
+    "sfx/tr3_239.wav", "sfx/laser.wav", "sfx/halflife_0040.wav", "sfx/gpbleep.wav",
+    "sfx/laserLow.wav", "sfx/rdfx31.wav", "sfx/rdfx31-16k.wav", "sfx/fx39trimmed.wav",
+    "sfx/fx39trimmed-16k.wav", "sfx/fx39start-11k.wav", "sfx/chomp.wav", "sfx/toon40.wav",
+    "sfx/fx110.wav", "sfx/fx11.wav", "sfx/gpolice_12.wav", "sfx/fx113.wav", "sfx/gp82.wav",
+    "sfx/cannonfire.wav", "sfx/mouselb.wav", "sfx/gasengstart.wav", "sfx/gasengstop.wav",
+    "sfx/bonewah.wav", "sfx/fanfare.wav", "sfx/fanfar1.wav", "sfx/mazemaniaB.wav", "sfx/hb12.wav",
+    "sfx/dragnet.wav", "sfx/coinbnce.wav", "sfx/clickXP.wav", "sfx/skid.wav",
+    "sfx/recordscratch.wav", "sfx/crack.wav", "sfx/carhorn.wav", "sfx/police.wav",
+    "sfx/cursing.wav", "sfx/mod0.wav", "sfx/mod1.wav", "sfx/mod2.wav", "sfx/justtofunk0.wav",
+    "sfx/justtofunk1.wav", "sfx/justtofunk2.wav", "sfx/justtofunk3.wav", "sfx/justtofunk4.wav",
+    "sfx/justtofunk5.wav", "sfx/shortage0.wav", "sfx/shortage1.wav", "sfx/shortage2.wav",
+    "sfx/shortage3.wav", "sfx/hohwin.wav", "sfx/melorise.wav",
+};
+
+const char* const FONTS[] = {"system/alphabet", "system/alphabet-s", "system/myriad9pt"};
+
+// Frames a screen or an effect indexes; every other chain gets two.
+const std::map<std::string, int> CHAIN_FRAMES = {
+    {"gfx/sparc", 128},         {"gfx/smoke", 20},
+    {"gfx/feather", 8},         {"gfx/engine", 12},
+    {"gfx/planet", 11},         {"gfx/crystal2", 32},
+    {"gfx/chicken-intro40", 8}, {"gfx/chicken-intro40Left", 8},
+    {"gfx/chicken-intro80", 8}, {"gfx/chicken-intro160", 8},
+    {"system/qwlogoglint", 4},  {"system/halftone32", 16},
+};
+
+// An uncompressed 24-bit bottom-up bitmap of one colour (0xRRGGBB).
+std::string makeBmp(int width, int height, uint32_t colour)
+{
+    const int rowBytes = (width * 3 + 3) & ~3;
+    const uint32_t dataSize = uint32_t(rowBytes) * height;
+    std::string file(54 + dataSize, '\0');
+    auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) file[at + i] = char((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&](size_t at, uint16_t v) {
+        file[at] = char(v & 0xFF);
+        file[at + 1] = char(v >> 8);
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, uint32_t(file.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(width));
+    put32(22, uint32_t(height));
+    put16(26, 1);
+    put16(28, 24);
+    put32(34, dataSize);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = 54 + size_t(y) * rowBytes + size_t(x) * 3;
+            file[at] = char(colour & 0xFF);
+            file[at + 1] = char((colour >> 8) & 0xFF);
+            file[at + 2] = char((colour >> 16) & 0xFF);
+        }
+    }
+    return file;
+}
+
+void writeBmp(const std::string& name, int width, int height, uint32_t colour)
+{
+    const std::filesystem::path file(name);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    writeFileBytes(file, makeBmp(width, height, colour));
+}
+
+std::string tone(int frames)
+{
+    return samples16(sineTone(frames, 440.0, 4000.0));
+}
+
+void writeAssets()
+{
+    for (const char* chain : CHAINS) {
+        auto found = CHAIN_FRAMES.find(chain);
+        const int frames = found != CHAIN_FRAMES.end() ? found->second : 2;
+        for (int i = 0; i < frames; ++i) {
+            writeBmp(std::string(chain) + "_" + std::to_string(i) + ".bmp", 4, 4, 0x808080 + i);
+        }
+    }
+    for (const char* image : IMAGES) {
+        const std::string name = image;
+        if (name == "gfx/salmonsky-tile.bmp") {
+            writeBmp(name, 640, 480, 0xE08060);
+        } else {
+            writeBmp(name, 8, 8, 0x40C040);
+        }
+    }
+    for (const char* font : FONTS) {
+        for (int c = '!'; c <= 'z'; ++c) {
+            writeBmp(std::string(font) + "_" + std::to_string(c) + ".bmp", 3, 5, 0xFFFFFF);
+        }
+    }
+    const WavSpec spec;
+    writeWav("sfx/modformatsample.wav", spec, tone(4));
+    for (const char* sound : SOUNDS) {
+        const std::string name = sound;
+        // Music pieces of half a second, effects of a tenth.
+        const bool music = name.find("justtofunk") != std::string::npos ||
+                           name.find("shortage") != std::string::npos || name.rfind("sfx/mod", 0) == 0;
+        writeWav(name, spec, tone(music ? 11025 : 2205));
+    }
+}
+
+}  // namespace
+
+bool hasEvent(const std::vector<std::string>& events, const std::string& event)
+{
+    return std::find(events.begin(), events.end(), event) != events.end();
+}
+
+void ScreenFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    platform::headless::resetInput();
+    writeAssets();
+    global = new Global();
+    global->loadAssets();
+    global->contextStack = new ContextManager();
+    if (auto* audio = platform::HeadlessAudio::current()) audio->clearEvents();
+}
+
+void ScreenFixture::clearStack()
+{
+    ContextManager* stack = global->contextStack;
+    while (Context* top = stack->top()) {
+        stack->children.remove(top);
+        if (top->bDead) delete top;
+    }
+    stack->current = nullptr;
+}
+
+void ScreenFixture::TearDown()
+{
+    if (global != nullptr) {
+        clearStack();
+        delete global->contextStack;
+        global->contextStack = nullptr;
+        global->assets.children.deleteAll();
+        // The engine belongs to the fixture here, not to Global.
+        Vyn* engineObject = vyn;
+        vyn = nullptr;
+        delete global;
+        global = nullptr;
+        vyn = engineObject;
+    }
+    platform::headless::resetInput();
+    EngineFixture::TearDown();
+}
+
+std::vector<std::string> ScreenFixture::frame()
+{
+    engine().runFrame(global->contextStack);
+    std::vector<std::string> events;
+    if (auto* audio = platform::HeadlessAudio::current()) {
+        events = audio->events();
+        audio->clearEvents();
+    }
+    return events;
+}
+
+int ScreenFixture::updateOfTime(double t, bool afterAdvance)
+{
+    const double period = vyn->timer.period;
+    double elapsed = 0.0;
+    for (int update = 1; update < 1000000; ++update) {
+        const double seen = afterAdvance ? elapsed + period : elapsed;
+        if (seen >= t && seen - period < t) return update;
+        elapsed += period;
+    }
+    return -1;
+}
+
+void ScreenFixture::pressEscape()
+{
+    platform::headless::pressKey(1);
+}
+
+void ScreenFixture::releaseEscape()
+{
+    platform::headless::releaseKey(1);
+}
