@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "engine/Vyn.h"
+#include "engine/VynInput.h"
 #include "game/core/Context.h"
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -220,10 +221,10 @@ int ScreenFixture::updateOfTime(double t, bool afterAdvance)
 
 void ScreenFixture::pressEscape()
 {
-    platform::headless::pressKey(1);
+    platform::headless::pressKey(VynInput::KEY_ESCAPE);
 }
 
 void ScreenFixture::releaseEscape()
 {
-    platform::headless::releaseKey(1);
+    platform::headless::releaseKey(VynInput::KEY_ESCAPE);
 }
