@@ -50,9 +50,10 @@ TEST_F(PathTest, MovesAndWaitsFrameByFrame)
          },
          {{50, 20}, {100, 40}},
          {2}},
-        {"a move shorter than a pixel completes at once",
+        {"a move shorter than a pixel completes at once, however slow",
          [](Path& p) {
              p.reset(7, 7);
+             p.speed = 0.25;
              p.addMove(7.5, 7, 0, 0, 0, 0, 0);
          },
          {{7.5, 7}},
