@@ -44,9 +44,11 @@ ContextGame::ContextGame() : formationSway(0, 80, -1, 0)
 
 ContextGame::~ContextGame()
 {
-    for (int p = 0; p < PLAYERS; ++p) {
-        delete players[p];
-        delete huds[p];
+    for (PlayerData* player : players) {
+        delete player;
+    }
+    for (PlayerHud* hud : huds) {
+        delete hud;
     }
     delete background;
     for (Message* line : messageLines) {
