@@ -1,3 +1,7 @@
+#include "Global.h"
+#include "engine/Surface.h"
+#include "engine/SurfaceChain.h"
+#include "engine/VynDraw.h"
 #include "engine/Vyn.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Path.h"
@@ -189,6 +193,26 @@ TEST_F(PathTest, AnEnemyTrailsItsPathHalfWayUnlessPlacedWithSetPosition)
     EXPECT_EQ(gliding->Sprite::y, 50.0);
     gliding->update();
     EXPECT_EQ(gliding->Sprite::x, 150.0);
+}
+
+TEST_F(PathTest, FromDebugLevelTwoAMoveDrawsItsCurveAndEnds)
+{
+    Surface* back = vyn->pVynDraw->pBackSurface;
+    const uint32_t white = back->dxSurf->mapRgb(255, 255, 255);
+    const uint32_t marker = global->imgSmoke->getSurf(18)->dxSurf->pixel(0, 0);
+    RecordingPath path;
+    path.reset(100, 100);
+    path.speed = 10.0;
+    path.addMove(300, 100, 0, -80, 0, 80, 0);  // an arch whose top is at (200, 40)
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        vyn->debugLevel = level;
+        back->fill(nullptr, 0);
+        path.update();
+        EXPECT_EQ(back->dxSurf->pixel(200, 40) == white, level == 2) << "the curve";
+        EXPECT_EQ(back->dxSurf->pixel(299, 99) == marker, level == 2) << "the end's smoke frame";
+    }
+    vyn->debugLevel = 0;
 }
 
 }  // namespace
