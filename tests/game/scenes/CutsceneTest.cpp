@@ -18,6 +18,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessInput.h"
 #include "tests/game/scenes/SceneTiming.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -167,24 +168,27 @@ TEST_F(CutsceneTest, EachSystemSceneRunsItsScriptToTheEnd)
     const double rightTurn = std::hypot(50, 150) + std::hypot(680 - 100 - 380 - 50, 240 - 180 - 150) + 100;
     const struct Case {
         int system;
+        Point start;  // of the actor's path
         std::vector<Step> path;
         std::vector<Sound> sounds;
         const char* loops;  // the looping sound, stopped when the scene ends
     } cases[] = {
-        {3, {wait(4), move(310, 4), wait(6), move(290, 4), wait(1)},
+        {3, {260, 550}, {wait(4), move(310, 4), wait(6), move(290, 4), wait(1)},
          {{3.0, "play sfx/gasengstop.wav"}, {12.0, "play sfx/coinbnce.wav"}}, nullptr},
-        {4, {wait(1), move(600, 8), wait(1), move(std::hypot(110, 230), 4), wait(1), move(rightTurn, 4), wait(1)},
+        {4, {270, 550},
+         {wait(1), move(600, 8), wait(1), move(std::hypot(110, 230), 4), wait(1), move(rightTurn, 4), wait(1)},
          {{3.0, "play sfx/skid.wav"}}, nullptr},
-        {5, {wait(4), move(290, 4), wait(2), move(310, 4), wait(2)}, {}, nullptr},
-        {6, {wait(3), move(600, 8), wait(3)}, {{2.0, "play sfx/gasengstart.wav"}}, nullptr},
-        {7, {wait(3.5), move(600, 8), wait(5)},
+        {5, {250, 550}, {wait(4), move(290, 4), wait(2), move(310, 4), wait(2)}, {}, nullptr},
+        {6, {270, 550}, {wait(3), move(600, 8), wait(3)}, {{2.0, "play sfx/gasengstart.wav"}}, nullptr},
+        {7, {270, 550}, {wait(3.5), move(600, 8), wait(5)},
          {{3.0, "play sfx/hb12.wav loop"}, {5.0, "play sfx/skid.wav"}, {5.5, "play sfx/carhorn.wav"}},
          "sfx/hb12.wav"},
-        {8, {wait(3), move(600, 8), wait(6)},
+        {8, {220, 550}, {wait(3), move(600, 8), wait(6)},
          {{2.0, "play sfx/gasengstart.wav"}, {7.0, "play sfx/police.wav loop"}}, "sfx/police.wav"},
-        {9, {wait(3), move(600, 8), wait(4)},
+        {9, {320, 550}, {wait(3), move(600, 8), wait(4)},
          {{2.0, "play sfx/gasengstart.wav"}, {5.0, "play sfx/police.wav loop"}}, "sfx/police.wav"},
-        {10, {wait(9)}, {{3.0, "play sfx/cursing.wav"}, {6.0, "play sfx/bonewah.wav"}}, nullptr},
+        // The ship is held at its place: it never glides there.
+        {10, {640, 520}, {wait(9)}, {{3.0, "play sfx/cursing.wav"}, {6.0, "play sfx/bonewah.wav"}}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system);
@@ -199,7 +203,13 @@ TEST_F(CutsceneTest, EachSystemSceneRunsItsScriptToTheEnd)
         std::vector<Heard> expected;
         for (const Sound& sound : c.sounds) expected.emplace_back(at(sound.seconds), sound.event);
 
-        const SceneRun run = runScene(scene);
+        // The ship glides from the top-left corner: half-way to its start after a frame.
+        const SceneRun run = runScene(scene, 2000, [&](int n) {
+            if (n == 1) {
+                EXPECT_EQ(scene->actor.Sprite::x, c.start.x / 2.0);
+                EXPECT_EQ(scene->actor.Sprite::y, c.start.y / 2.0);
+            }
+        });
         EXPECT_EQ(run.end, end);
         EXPECT_TRUE(run.musicStopped);
         EXPECT_EQ(global->contextStack->music, nullptr);
@@ -289,13 +299,16 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
         int system;
         int frame;
         int bursts;  // made in that frame
+        double climb;  // of the police car, pixels per frame
     } cases[] = {
-        {4, at(3.0) - 1, 2}, {4, at(3.0), 0},  // the arrow sign smokes until 3.0 s
-        {6, 40, 2},                             // the speed limit always
-        {7, 40, 2},                             // the stop sign always
-        {5, 40, 0},                             // the belt sign never
-        {8, 40, 2},
-        {8, firstFrameAbove(7.0) + 1, 4},       // and the police car's flames once it climbs
+        {4, at(3.0) - 1, 2, 0}, {4, at(3.0), 0, 0},  // the arrow sign smokes until 3.0 s
+        {6, 40, 2, 0},                                // the speed limit always
+        {7, 40, 2, 0},                                // the stop sign always
+        {5, 40, 0, 0},                                // the belt sign never
+        {8, 40, 2, 0},
+        // The police car's flames too, from the frame after the siren starts.
+        {8, at(7.0) + 1, 4, 5},
+        {9, at(5.0) + 1, 4, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system << ", frame " << c.frame);
@@ -317,11 +330,13 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
         if (c.bursts == 4) {
             // The car's bursts come first, at its flames 5 pixels either side and 15
             // below, where the previous frame put them.
-            auto* cop = static_cast<CutsceneCopBillboard*>(scene);
-            EXPECT_EQ(bursts[0].first, cop->copCar->x + 5);
-            EXPECT_EQ(bursts[1].first, cop->copCar->x - 5);
-            // The car has climbed 5 since.
-            EXPECT_EQ(bursts[0].second, cop->copCar->y + 5 + 15);
+            auto* cop = static_cast<CopChaseCutscene*>(scene);
+            EXPECT_EQ(bursts[0].first, 325.0);
+            EXPECT_EQ(bursts[1].first, 315.0);
+            // The car has made its first climb since.
+            EXPECT_EQ(bursts[0].second, cop->copCar->y + c.climb + 15);
+            const double carStart = c.system == 8 ? 240 : 520;
+            EXPECT_EQ(cop->copCar->y, carStart - c.climb);
         }
     }
 }
