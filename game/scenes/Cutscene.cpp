@@ -74,6 +74,13 @@ Sprite* Cutscene::addScenery(Surface* image, double x, double y)
     return sprite;
 }
 
+void Cutscene::cue(double seconds, Sound* sound) const
+{
+    if (isTime(seconds)) {
+        sound->play(false);
+    }
+}
+
 void Cutscene::panBy(Sound* sound, double x)
 {
     sound->setPan((x - vyn->cameraX - SCREEN_MIDDLE_X) * PAN_PER_PIXEL);

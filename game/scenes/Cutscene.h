@@ -41,6 +41,9 @@ protected:
     // Scenery: frame 0 of a chain, or a single image, appended to the children.
     Sprite* addScenery(SurfaceChain* chain, double x, double y);
     Sprite* addScenery(Surface* image, double x, double y);
+    // Plays the sound once in the frame during which the clock passes `seconds`; call it
+    // after the clock has advanced.
+    void cue(double seconds, Sound* sound) const;
     // A sound's pan by the x of the object it comes from.
     static void panBy(Sound* sound, double x);
 };

@@ -88,10 +88,6 @@ void CutsceneCopCursing::beforeActor()
 
 void CutsceneCopCursing::events()
 {
-    if (isTime(CURSING_TIME)) {
-        global->sndCursing->play(false);
-    }
-    if (isTime(WAH_TIME)) {
-        global->sndBonewah->play(false);
-    }
+    cue(CURSING_TIME, global->sndCursing);
+    cue(WAH_TIME, global->sndBonewah);
 }

@@ -43,12 +43,8 @@ void CutsceneTrafficLight::events()
     if (elapsed > SWERVE_TIME && elapsed < SWERVE_SMOKE_END) {
         engineSmoke();
     }
-    if (isTime(HORN_TIME)) {
-        global->sndCarhorn->play(false);
-    }
-    if (isTime(WAH_TIME)) {
-        global->sndBonewah->play(false);
-    }
+    cue(HORN_TIME, global->sndCarhorn);
+    cue(WAH_TIME, global->sndBonewah);
 }
 
 CutsceneGasPump::CutsceneGasPump()
@@ -64,12 +60,8 @@ CutsceneGasPump::CutsceneGasPump()
 
 void CutsceneGasPump::events()
 {
-    if (isTime(STOP_TIME)) {
-        global->sndGasengstop->play(false);
-    }
-    if (isTime(PAY_TIME)) {
-        global->sndCoinbnce->play(false);
-    }
+    cue(STOP_TIME, global->sndGasengstop);
+    cue(PAY_TIME, global->sndCoinbnce);
 }
 
 CutsceneArrowSign::CutsceneArrowSign()
@@ -123,7 +115,5 @@ CutsceneSpeedLimit::CutsceneSpeedLimit()
 void CutsceneSpeedLimit::events()
 {
     engineSmoke();
-    if (isTime(START_TIME)) {
-        global->sndGasengstart->play(false);
-    }
+    cue(START_TIME, global->sndGasengstart);
 }
