@@ -3,6 +3,7 @@
 // are game logic (rotations clockwise from up, ageing sparks and smoke that stay visible,
 // a laser that tiles, a billboard that hides the police car).
 #include "engine/WadDirectory.h"
+#include "tests/tools/KeyBorder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,8 @@ struct Limits {
     const char* name;  // a chain, or a single image ending in ".bmp"
     int minFrames, maxFrames;
     int maxW, maxH;
+    // Every other sprite keeps a pixel of key colour all round; the laser's pieces tile.
+    bool runsToEdges = false;
 };
 
 TEST_F(WorldArt, EveryAssetHasItsFramesSizesAndKey)
@@ -137,7 +140,7 @@ TEST_F(WorldArt, EveryAssetHasItsFramesSizesAndKey)
         {"gfx/sparc", 128, 128, 40, 40},
         {"gfx/crystal2", 32, 32, 40, 40},
         {"gfx/crystal-double", 1, ANY, 40, 40},
-        {"gfx/laser", 3, ANY, 40, 80},
+        {"gfx/laser", 3, ANY, 40, 80, true},
         {"gfx/zigzag_0.bmp", 1, 1, 40, 60},
         {"gfx/zigzag-small_0.bmp", 1, 1, 40, 60},
         {"gfx/zigzag-big_0.bmp", 1, 1, 40, 60},
@@ -200,6 +203,9 @@ TEST_F(WorldArt, EveryAssetHasItsFramesSizesAndKey)
                     ++doomed;
             }
             EXPECT_GT(visible, 0u) << "frame " << i << " is empty";
+            if (!c.runsToEdges) {
+                EXPECT_EQ(inkOnBorder(p), 0) << "frame " << i << " touches its edge";
+            }
             EXPECT_EQ(doomed, 0u) << "frame " << i << " has pixels the 16-bit key turns transparent";
         }
     }
@@ -211,6 +217,54 @@ TEST_F(WorldArt, ChickenColoursShareTheRedChickensFrameCount)
     const size_t red = chain("gfx/chicken-red").size();
     for (const char* colour : {"orange", "yellow", "green", "cyan", "blue", "purple", "pink"})
         EXPECT_EQ(chain(std::string("gfx/chicken-") + colour).size(), red) << colour;
+}
+
+// Key pixels that the drawing encloses: pockets of the background that no path from the
+// picture's border reaches.
+int enclosedKeyPixels(const Picture& p)
+{
+    std::vector<uint8_t> outside(p.pixels.size(), 0);
+    std::vector<std::pair<int, int>> stack;
+    for (int x = 0; x < p.width; ++x) {
+        stack.push_back({x, 0});
+        stack.push_back({x, p.height - 1});
+    }
+    for (int y = 0; y < p.height; ++y) {
+        stack.push_back({0, y});
+        stack.push_back({p.width - 1, y});
+    }
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        if (x < 0 || y < 0 || x >= p.width || y >= p.height || p.ink(x, y)) {
+            continue;
+        }
+        uint8_t& seen = outside[static_cast<size_t>(y) * p.width + x];
+        if (seen) {
+            continue;
+        }
+        seen = 1;
+        stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int enclosed = 0;
+    for (size_t i = 0; i < p.pixels.size(); ++i) {
+        enclosed += p.pixels[i] == 0 && !outside[i];
+    }
+    return enclosed;
+}
+
+// A chicken is one solid shape: where a flapping wing meets the body no pinhole of the
+// sky shows through.
+TEST_F(WorldArt, ChickensShowNoSkyThroughTheirBodies)
+{
+    for (const char* name : {"gfx/chicken-red", "gfx/chicken-pink", "gfx/chicken-attack", "gfx/chicken-sarge",
+                             "gfx/chicken-boss", "gfx/chicken-intro40", "gfx/chicken-intro40Left",
+                             "gfx/chicken-intro80", "gfx/chicken-intro160"}) {
+        const std::vector<Picture> frames = chain(name);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(enclosedKeyPixels(frames[i]), 0) << name << " frame " << i;
+        }
+    }
 }
 
 // The game draws the two flames at (x ± d, y + 15) under the ship with d = 10 − |4 − tilt|

@@ -1,5 +1,6 @@
 // The interface pieces: loading bar, menu button, mouse cursor, head-up display, the
 // wipe's halftone tiles and the sky.
+#include "tools/datagen/Bitmap.h"
 #include "tools/datagen/Draw.h"
 #include "tools/datagen/Parts.h"
 
@@ -13,12 +14,24 @@ namespace {
 
 constexpr uint32_t INK = 0x1C1038;  // the dark outline of the interface
 
+// A canvas for a piece drawn to an exact size: KEY_MARGIN pixels larger on every side, with
+// the origin moved in by as much, so that the drawing keeps a border of key colour.
+struct FramedCanvas {
+    Canvas canvas;
+    FramedCanvas(int width, int height) : canvas(width + 2 * KEY_MARGIN, height + 2 * KEY_MARGIN)
+    {
+        cairo_translate(canvas.cr(), KEY_MARGIN, KEY_MARGIN);
+    }
+    cairo_t* cr() const { return canvas.cr(); }
+    cairo_surface_t* surface() const { return canvas.surface(); }
+};
+
 // Both frames share the frame and its size; the full one is lit from left to right.
 void addLoadingBar(AssetSink& sink)
 {
     constexpr int W = 320, H = 28;
     for (int full = 0; full < 2; ++full) {
-        Canvas canvas(W, H);
+        FramedCanvas canvas(W, H);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0, 0, W, H, H / 2.0);
         setColour(cr, 0xFFFFFF);
@@ -60,7 +73,7 @@ void addMenuItem(AssetSink& sink)
     const uint32_t bottoms[4] = {0x22307A, 0x6A1A78, 0xC0501A, 0xA01830};
     const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFF0A0, 0xFFE070};
     for (int i = 0; i < 4; ++i) {
-        Canvas canvas(W, H);
+        FramedCanvas canvas(W, H);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, (H - 1) / 2.0);
         setColour(cr, rims[i]);
@@ -112,7 +125,7 @@ void addHud(AssetSink& sink)
 {
     {
         constexpr int W = 140, H = 48;
-        Canvas canvas(W, H);
+        FramedCanvas canvas(W, H);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 12);
         setColour(cr, 0x9AB8FF);
@@ -139,7 +152,7 @@ void addHud(AssetSink& sink)
     const uint32_t colours[5] = {0xC8283C, 0xE0701A, 0x2A9A3A, 0x3A58C8, 0x9A3AC0};
     for (int i = 0; i < 5; ++i) {
         constexpr int W = 80, H = 18;
-        Canvas canvas(W, H);
+        FramedCanvas canvas(W, H);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 8);
         setColour(cr, mixColour(colours[i], 0xFFFFFF, 0.5));
@@ -188,21 +201,46 @@ void addHeart(AssetSink& sink)
     sink.addImage("gfx/heart_0.bmp", canvas.surface());
 }
 
-// A little missile standing up.
+// A round cartoon bomb with a lit fuse: a dark body lit from the upper left, ringed in a
+// light outline so that it reads on the dark panel, a brass cap and a spark.
 void addBombIcon(AssetSink& sink)
 {
-    Canvas canvas(11, 18);
+    Canvas canvas(13, 21);
     cairo_t* cr = canvas.cr();
-    cairo_move_to(cr, 5.5, 0.5);
-    cairo_curve_to(cr, 8.5, 3, 8, 6, 8, 12);
-    cairo_line_to(cr, 10.5, 16.5);
-    cairo_line_to(cr, 0.5, 16.5);
-    cairo_line_to(cr, 3, 12);
-    cairo_curve_to(cr, 3, 6, 2.5, 3, 5.5, 0.5);
+    const double cx = 5.5, cy = 15.5, r = 3.9;
+    circle(cr, cx, cy, r);
+    cairo_pattern_t* light = cairo_pattern_create_radial(cx - 1.6, cy - 1.7, 0.4, cx, cy, r + 0.5);
+    cairo_pattern_add_color_stop_rgb(light, 0, 0xA8 / 255.0, 0xB0 / 255.0, 0xDC / 255.0);
+    cairo_pattern_add_color_stop_rgb(light, 0.45, 0x4C / 255.0, 0x50 / 255.0, 0x7A / 255.0);
+    cairo_pattern_add_color_stop_rgb(light, 1, 0x22 / 255.0, 0x22 / 255.0, 0x38 / 255.0);
+    cairo_set_source(cr, light);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(light);
+    setColour(cr, 0xD8DEFF);
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+    // The cap and the fuse curling up from it.
+    cairo_rectangle(cr, cx - 1.3, cy - r - 1.6, 2.6, 1.8);
+    setColour(cr, 0xE8B83A);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy - r - 1.6);
+    cairo_curve_to(cr, cx, cy - r - 3.5, cx + 2.2, cy - r - 3.2, cx + 1.8, cy - r - 5.4);
+    setColour(cr, 0xF0E0B8);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    // The spark at the fuse's end.
+    const double sx = cx + 2.0, sy = cy - r - 7.0;
+    cairo_new_path(cr);
+    for (int k = 0; k < 16; ++k) {
+        const double d = k % 2 ? 1.0 : (k % 4 ? 2.2 : 3.0);
+        const double a = -PI / 2 + k * PI / 8;
+        cairo_line_to(cr, sx + d * std::cos(a), sy + d * std::sin(a));
+    }
     cairo_close_path(cr);
-    fillAndOutline(cr, 0xE8E8F0, 0x302040, 1.0);
-    cairo_rectangle(cr, 3.2, 5, 4.6, 2.5);
-    setColour(cr, 0xFF3030);
+    setColour(cr, 0xFFC020);
+    cairo_fill(cr);
+    circle(cr, sx, sy, 0.9);
+    setColour(cr, 0xFFFFE0);
     cairo_fill(cr);
     sink.addImage("gfx/iconbomb_0.bmp", canvas.surface());
 }

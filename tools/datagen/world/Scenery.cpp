@@ -147,7 +147,7 @@ void buildBurgerJoint(AssetSink& sink)
             circle(cr, x + (frame ? 14 : 0), 172, 2.5);
             cairo_fill(cr);
         }
-        addCentred(sink, frameName("gfx/burgerjoint", frame), picture.canvas);
+        addOnScreen(sink, frameName("gfx/burgerjoint", frame), picture.canvas);
     }
 }
 
@@ -181,7 +181,7 @@ void buildTrafficLight(AssetSink& sink)
                 cairo_fill(cr);
             }
         }
-        addCentred(sink, frameName("gfx/cutscene_trafficlight", frame), picture.canvas);
+        addOnScreen(sink, frameName("gfx/cutscene_trafficlight", frame), picture.canvas);
     }
 }
 
@@ -214,7 +214,7 @@ void buildSigns(AssetSink& sink)
         cairo_fill(cr);
         circle(cr, 380, 206, 6.5);
         cairo_fill(cr);
-        addCentred(sink, "gfx/cutscene_signattention_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signattention_0.bmp", picture.canvas);
     }
     {  // Stop, at (320, 300).
         ScenePicture picture(300);
@@ -236,7 +236,7 @@ void buildSigns(AssetSink& sink)
         setColour(cr, SIGN_RED);
         cairo_fill(cr);
         centredText(cr, "stop", Face::SansBold, 30, 380, 201, 0xFFFFFF);
-        addCentred(sink, "gfx/cutscene_signstop_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signstop_0.bmp", picture.canvas);
     }
     {  // Arrow, at (320, 240): the ship comes back to (380, 180) and leaves to the right.
         ScenePicture picture(240);
@@ -255,7 +255,7 @@ void buildSigns(AssetSink& sink)
         cairo_line_to(cr, 436, 170);
         cairo_close_path(cr);
         cairo_fill(cr);
-        addCentred(sink, "gfx/cutscene_signarrow_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signarrow_0.bmp", picture.canvas);
     }
     {  // Speed limit, at (320, 240): the ship climbs past it at x 270, much too fast.
         ScenePicture picture(240);
@@ -268,7 +268,7 @@ void buildSigns(AssetSink& sink)
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
         centredText(cr, "30", Face::SansBold, 34, 380, 192, INK);
-        addCentred(sink, "gfx/cutscene_signspeedlimit_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signspeedlimit_0.bmp", picture.canvas);
     }
     {  // Seat belt, at (320, 240): the ship stops beside it at (250, 260).
         ScenePicture picture(240);
@@ -299,7 +299,7 @@ void buildSigns(AssetSink& sink)
         cairo_move_to(cr, 338, 172);
         cairo_line_to(cr, 362, 198);
         cairo_stroke(cr);
-        addCentred(sink, "gfx/cutscene_signbelt_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signbelt_0.bmp", picture.canvas);
     }
 }
 
@@ -332,7 +332,7 @@ void buildGasPump(AssetSink& sink)
     cairo_stroke(cr);
     roundedRectangle(cr, 298, 252, 14, 26, 3);
     fillAndOutline(cr, 0xFFD21E, 0x806020, 1.5);
-    addCentred(sink, "gfx/cutscene_gaspump_0.bmp", picture.canvas);
+    addOnScreen(sink, "gfx/cutscene_gaspump_0.bmp", picture.canvas);
 }
 
 // The system 8 scene at (320, 240), drawn over the police car waiting behind it: the
@@ -362,7 +362,7 @@ void buildBillboard(AssetSink& sink)
         circle(cr, x, 136, 5);
         fillAndOutline(cr, 0xFFF0A0, 0x505868, 1);
     }
-    addCentred(sink, "gfx/cutscene_billboard_0.bmp", picture.canvas);
+    addOnScreen(sink, "gfx/cutscene_billboard_0.bmp", picture.canvas);
 }
 
 // Seen from above, pointing up, with its flames at (∓5, +15) at the tail; the light bar
