@@ -385,13 +385,18 @@ TEST_F(WorldArt, CrystalPointsUpAtFrameZeroAndLeftAtTwentyFour)
     EXPECT_GT(crystal[24].width, crystal[24].height);
 }
 
-TEST_F(WorldArt, OldSmokeStaysVisible)
+// A puff is one solid shape (a dither would mesh against the puffs over it), and the late
+// frames that trails and engine smoke show stay big enough to see.
+TEST_F(WorldArt, SmokePuffsAreSolidAndStayVisibleWhenOld)
 {
     const std::vector<Picture> smoke = chain("gfx/smoke");
     ASSERT_GE(smoke.size(), 20u);
-    for (size_t i = 12; i < smoke.size(); ++i) {
-        const auto lit = std::count_if(smoke[i].pixels.begin(), smoke[i].pixels.end(), [](uint32_t c) { return c; });
-        EXPECT_GE(lit, 40) << "frame " << i;
+    for (size_t i = 0; i < smoke.size(); ++i) {
+        EXPECT_EQ(enclosedKeyPixels(smoke[i]), 0) << "frame " << i;
+        if (i >= 12) {
+            const auto lit = std::count_if(smoke[i].pixels.begin(), smoke[i].pixels.end(), [](uint32_t c) { return c; });
+            EXPECT_GE(lit, 40) << "frame " << i;
+        }
     }
 }
 

@@ -238,8 +238,16 @@ void buildSparkle(AssetSink& sink)
             cairo_close_path(cr);
             cairo_fill(cr);
         }
-        if (i < SPARKLE_FRAMES / 2)
-            ditheredDisc(canvas.surface(), SIZE / 2.0, SIZE / 2.0, r * 0.6, 0xFFFFC0, 0.5 - t);
+        // A solid flash at the heart of the burst that shrinks away in the first frames.
+        const double flash = 7 * (1 - t * 2);
+        if (flash > 1.5) {
+            circle(cr, 0, 0, flash);
+            setColour(cr, 0xFFE070);
+            cairo_fill(cr);
+            circle(cr, 0, 0, flash * 0.6);
+            setColour(cr, 0xFFFFF0);
+            cairo_fill(cr);
+        }
         addCentred(sink, frameName("gfx/smokeBubble", i), canvas);
     }
 }

@@ -143,35 +143,6 @@ void addCentredRotation(AssetSink& sink, const std::string& chain, int count, in
     });
 }
 
-void ditheredDisc(cairo_surface_t* surface, double cx, double cy, double radius, uint32_t colour,
-                  double density)
-{
-    // A 4 × 4 Bayer matrix: thresholds spread evenly so that any density looks uniform.
-    static const int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    cairo_surface_flush(surface);
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int x0 = std::max(0, static_cast<int>(std::floor(cx - radius)));
-    const int x1 = std::min(w - 1, static_cast<int>(std::ceil(cx + radius)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(cy - radius)));
-    const int y1 = std::min(h - 1, static_cast<int>(std::ceil(cy + radius)));
-    const uint32_t pixel = 0xFF000000u | (colour & 0xFFFFFF);
-    for (int y = y0; y <= y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - cx;
-            const double dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy > radius * radius)
-                continue;
-            if ((BAYER[y & 3][x & 3] + 0.5) / 16.0 < density)
-                row[x] = pixel;
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-}
-
 void sealPinholes(cairo_surface_t* surface, int maxArea)
 {
     cairo_surface_flush(surface);

@@ -72,9 +72,4 @@ void drawChickenSide(cairo_t* cr, const ChickenLook& look, double wing, double s
 // body). Each takes the darkest colour round it, that of the outlines.
 void sealPinholes(cairo_surface_t* surface, int maxArea = 6);
 
-// A dithered disc: every pixel of an ordered 4 × 4 pattern whose threshold lies below
-// density (0..1) gets the colour, so that a fading puff stays crisp on the keyed blit.
-void ditheredDisc(cairo_surface_t* surface, double cx, double cy, double radius, uint32_t colour,
-                  double density);
-
 }  // namespace datagen::world
