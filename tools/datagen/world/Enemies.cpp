@@ -358,66 +358,136 @@ Rock makeRock(uint64_t seed)
     return rock;
 }
 
-// Tumbling: the frames turn the rock through a whole turn.
-void buildAsteroid(AssetSink& sink, const char* chain, double radius, bool fire, uint64_t seed)
+void rockPath(cairo_t* cr, const Rock& rock, double radius, double turn)
 {
-    constexpr int FRAMES = 16;
+    cairo_new_path(cr);
+    for (size_t k = 0; k < rock.outline.size(); ++k) {
+        const double a = rock.outline[k].first + turn;
+        const double r = rock.outline[k].second * radius;
+        if (k == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+constexpr int ASTEROID_FRAMES = 16;
+
+// Tumbling: the frames turn the rock through a whole turn.
+void buildRockAsteroid(AssetSink& sink, const char* chain, double radius, uint64_t seed)
+{
     const Rock rock = makeRock(seed);
+    constexpr uint32_t BODY = 0x9A8672;
     const int size = static_cast<int>(radius * 2.8) + 8;
-    const uint32_t body = fire ? 0x8A3A24 : 0x9A8672;
-    const uint32_t line = fire ? 0x4A1A10 : 0x4A3C30;
-    const uint32_t pit = fire ? 0xFF8A1C : 0x75655A;
-    addCentredChain(sink, chain, FRAMES, size, [&](cairo_t* cr, int i) {
+    addCentredChain(sink, chain, ASTEROID_FRAMES, size, [&](cairo_t* cr, int i) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        if (fire) {
-            // A flickering corona, different every frame: red tongues with yellow ones inside.
-            Rng flicker(seed * 131 + i);
-            const int tongues = 16;
-            const struct {
-                double lo, hi;
-                uint32_t colour;
-            } layers[] = {{1.2, 1.45, 0xF0401C}, {1.05, 1.25, 0xFFA01C}, {0.98, 1.1, 0xFFE040}};
-            for (const auto& layer : layers) {
-                cairo_new_path(cr);
-                const double twist = flicker.range(0, PI / tongues);
-                for (int k = 0; k < tongues * 2; ++k) {
-                    const double a = PI * k / tongues + twist;
-                    const double r = radius * (k % 2 ? flicker.range(layer.lo, layer.hi) : 0.9);
-                    if (k == 0)
-                        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-                    else
-                        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-                }
-                cairo_close_path(cr);
-                setColour(cr, layer.colour);
-                cairo_fill(cr);
-            }
-        }
-        const double turn = 2 * PI * i / FRAMES;
-        cairo_new_path(cr);
-        for (size_t k = 0; k < rock.outline.size(); ++k) {
-            const double a = rock.outline[k].first + turn;
-            const double r = rock.outline[k].second * radius;
-            if (k == 0)
-                cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-            else
-                cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-        }
-        cairo_close_path(cr);
-        fillAndOutline(cr, body, line, radius > 20 ? 2.0 : 1.4);
+        const double turn = 2 * PI * i / ASTEROID_FRAMES;
+        rockPath(cr, rock, radius, turn);
+        fillAndOutline(cr, BODY, 0x4A3C30, radius > 20 ? 2.0 : 1.4);
         for (const auto& crater : rock.craters) {
             const double a = crater[0] + turn;
             const double x = crater[1] * radius * std::cos(a);
             const double y = crater[1] * radius * std::sin(a);
             circle(cr, x, y, crater[2] * radius);
-            fillAndOutline(cr, pit, shade(body, 0.3), 1.0);
-            if (!fire) {
-                setColour(cr, tint(body, 0.3));
-                cairo_arc(cr, x, y, crater[2] * radius, 0.1 * PI, 0.9 * PI);
-                cairo_set_line_width(cr, 1.0);
-                cairo_stroke(cr);
+            fillAndOutline(cr, 0x75655A, shade(BODY, 0.3), 1.0);
+            setColour(cr, tint(BODY, 0.3));
+            cairo_arc(cr, x, y, crater[2] * radius, 0.1 * PI, 0.9 * PI);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+        }
+    });
+}
+
+// A flame hugging the rock's front and streaming up behind it in three tongues; size
+// scales it about the rock's centre and flicker shifts the tongues.
+void flamePath(cairo_t* cr, double radius, double size, Rng& flicker)
+{
+    const double r = radius * (0.75 + 0.4 * size);
+    const double tall = radius * (1.2 + 1.45 * size);
+    const double tips[3][2] = {{-0.62, 0.72}, {0.02, 1.0}, {0.6, 0.8}};
+    cairo_new_path(cr);
+    // The front: a thin rim below the rock.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -radius * 0.15 * size);
+    cairo_arc(cr, 0, 0, r, 0, PI);
+    cairo_restore(cr);
+    double x = -r, y = -radius * 0.15 * size;
+    for (int k = 0; k < 3; ++k) {
+        const double tx = tips[k][0] * r * 0.8 + flicker.range(-0.1, 0.1) * radius;
+        const double ty = -tall * tips[k][1] * flicker.range(0.88, 1.06);
+        cairo_curve_to(cr, x - 0.05 * r, y - 0.5 * tall, tx - 0.12 * r, ty + 0.3 * tall, tx, ty);
+        // Down into the notch between this tongue and the next.
+        const double nx = k < 2 ? (tips[k][0] + tips[k + 1][0]) / 2 * r * 0.8 : r;
+        const double ny = k < 2 ? -tall * 0.5 : -radius * 0.15 * size;
+        cairo_curve_to(cr, tx + 0.06 * r, ty + 0.3 * tall, nx, ny - 0.2 * tall, nx, ny);
+        x = nx;
+        y = ny;
+    }
+    cairo_close_path(cr);
+}
+
+// A dark rock veined with glowing lava, falling with a red flame streaming up behind it
+// (the fire asteroids fall down the screen). Its palette is crimson and red, apart from the
+// sun's gold. The rock sits low in the frame so that rock and flame together are centred
+// on the image centre, the sprite's position. The rock tumbles and the flame flickers.
+void buildFireAsteroid(AssetSink& sink, const char* chain, double radius, uint64_t seed)
+{
+    const Rock rock = makeRock(seed);
+    constexpr uint32_t BODY = 0x54404E;
+    const double rockY = radius * 0.82;
+    const int size = static_cast<int>(radius * 4.5) + 8;
+    // Lava veins across the rock, in fractions of its radius before the turn.
+    const double veins[][4][2] = {
+        {{-0.6, -0.2}, {-0.25, -0.05}, {-0.1, 0.3}, {0.2, 0.45}},
+        {{0.1, -0.6}, {0.25, -0.3}, {0.5, -0.2}, {0.62, 0.1}},
+    };
+    addCentredChain(sink, chain, ASTEROID_FRAMES, size, [&](cairo_t* cr, int i) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_translate(cr, 0, rockY);
+        Rng flicker(seed * 131 + i);
+        const struct {
+            double size;
+            uint32_t colour;
+        } layers[] = {{1.0, 0xD81E3C}, {0.72, 0xFF4E2C}, {0.48, 0xFFC0A0}};
+        for (const auto& layer : layers) {
+            flamePath(cr, radius, layer.size, flicker);
+            if (layer.size == 1.0) {
+                fillAndOutline(cr, layer.colour, 0x7A0A24, 1.2);
+            } else {
+                setColour(cr, layer.colour);
+                cairo_fill(cr);
             }
         }
+        const double turn = 2 * PI * i / ASTEROID_FRAMES;
+        rockPath(cr, rock, radius, turn);
+        cairo_pattern_t* light = cairo_pattern_create_radial(-radius * 0.3, -radius * 0.45, radius * 0.1, 0, 0,
+                                                             radius * 1.1);
+        const uint32_t stops[3] = {0x8A6478, BODY, 0x2E2230};
+        for (int k = 0; k < 3; ++k)
+            cairo_pattern_add_color_stop_rgb(light, k / 2.0, ((stops[k] >> 16) & 0xFF) / 255.0,
+                                             ((stops[k] >> 8) & 0xFF) / 255.0, (stops[k] & 0xFF) / 255.0);
+        cairo_set_source(cr, light);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(light);
+        setColour(cr, 0x200C18);
+        cairo_set_line_width(cr, radius > 20 ? 2.0 : 1.4);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_rotate(cr, turn);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (const auto& vein : veins) {
+            cairo_move_to(cr, vein[0][0] * radius, vein[0][1] * radius);
+            for (int k = 1; k < 4; ++k)
+                cairo_line_to(cr, vein[k][0] * radius, vein[k][1] * radius);
+        }
+        setColour(cr, 0xFF4A24);
+        cairo_set_line_width(cr, std::max(1.6, radius * 0.16));
+        cairo_stroke_preserve(cr);
+        setColour(cr, 0xFFC070);
+        cairo_set_line_width(cr, std::max(0.8, radius * 0.06));
+        cairo_stroke(cr);
+        cairo_restore(cr);
     });
 }
 
@@ -429,10 +499,10 @@ void buildEnemies(AssetSink& sink)
     buildBigEgg(sink);
     buildMotherEgg(sink);
     buildSaucer(sink);
-    buildAsteroid(sink, "gfx/asteroid-small-rock", 14, false, 11);
-    buildAsteroid(sink, "gfx/asteroid-big-rock", 30, false, 12);
-    buildAsteroid(sink, "gfx/asteroid-small-fire", 13, true, 13);
-    buildAsteroid(sink, "gfx/asteroid-big-fire", 27, true, 14);
+    buildRockAsteroid(sink, "gfx/asteroid-small-rock", 14, 11);
+    buildRockAsteroid(sink, "gfx/asteroid-big-rock", 30, 12);
+    buildFireAsteroid(sink, "gfx/asteroid-small-fire", 10, 13);
+    buildFireAsteroid(sink, "gfx/asteroid-big-fire", 19, 14);
 }
 
 }  // namespace datagen::world
