@@ -366,41 +366,63 @@ void buildBillboard(AssetSink& sink)
 }
 
 // Seen from above, pointing up, with its flames at (∓5, +15) at the tail; the light bar
-// flashes red and blue.
+// flashes red and blue. White with bright blue panels and a light rim, so that it stands
+// out on the dark sky.
 void buildCopCar(AssetSink& sink)
 {
     addCentredChain(sink, "gfx/copcar", 2, 48, [](cairo_t* cr, int frame) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        constexpr uint32_t BLUE = 0x3C80F8;
+        constexpr uint32_t RIM = 0xB8C8F0;
+        // Wheels peeking out at the four corners.
+        for (int side : {-1, 1})
+            for (double y : {-12.0, 8.0}) {
+                roundedRectangle(cr, side * 12.5 - 2.5, y, 5, 7, 1.5);
+                fillAndOutline(cr, 0x585E74, RIM, 1.0);
+            }
+        // Body, lit from the left.
         roundedRectangle(cr, -12, -18, 24, 34, 7);
-        fillAndOutline(cr, 0xFFFFFF, 0x303848, 1.4);
-        // Dark bonnet and boot, the police colours.
-        roundedRectangle(cr, -12, -18, 24, 9, 6);
-        roundedRectangle(cr, -12, 9, 24, 7, 5);
-        setColour(cr, 0x283048);
+        cairo_pattern_t* light = cairo_pattern_create_linear(-12, 0, 12, 0);
+        cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(light, 1, 0xC8 / 255.0, 0xD4 / 255.0, 0xF0 / 255.0);
+        cairo_set_source(cr, light);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(light);
+        setColour(cr, RIM);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        // Bright blue doors and a blue stripe over the bonnet, the police colours.
+        cairo_save(cr);
+        roundedRectangle(cr, -12, -18, 24, 34, 7);
+        cairo_clip(cr);
+        setColour(cr, BLUE);
+        cairo_rectangle(cr, -12, -4, 24, 9);
+        cairo_rectangle(cr, -2, -18, 4, 8);
         cairo_fill(cr);
+        cairo_restore(cr);
         // Windscreen and rear window.
-        roundedRectangle(cr, -9, -9, 18, 6, 2);
-        roundedRectangle(cr, -9, 4, 18, 4, 2);
-        setColour(cr, 0x6CB8E8);
-        cairo_fill(cr);
+        roundedRectangle(cr, -9, -9.5, 18, 6, 2);
+        roundedRectangle(cr, -9, 4.5, 18, 4.5, 2);
+        fillAndOutline(cr, 0x7CD0FF, 0x2A5A9A, 0.8);
         // Light bar.
-        roundedRectangle(cr, -10, -2, 20, 5, 2);
-        setColour(cr, 0x404858);
-        cairo_fill(cr);
+        roundedRectangle(cr, -10, -2.5, 20, 5.5, 2);
+        fillAndOutline(cr, 0xE0E4F0, 0x5A6480, 0.8);
         const bool redLeft = frame == 0;
-        circle(cr, -5, 0.5, 3.2);
-        setColour(cr, redLeft ? 0xFF2828 : 0x2850FF);
-        cairo_fill(cr);
-        circle(cr, 5, 0.5, 3.2);
-        setColour(cr, redLeft ? 0x2850FF : 0xFF2828);
-        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            const bool red = (side < 0) == redLeft;
+            circle(cr, side * 5, 0.25, 3.2);
+            setColour(cr, red ? 0xFF3030 : 0x3060FF);
+            cairo_fill(cr);
+        }
+        // The lit lamp flares.
+        const double lit = redLeft ? -5 : 5;
+        circle(cr, lit, 0.25, 1.6);
         setColour(cr, 0xFFFFFF);
-        circle(cr, redLeft ? -5 : 5, 0.5, 1.4);
         cairo_fill(cr);
         // Headlights and the engine nozzles at the tail.
         setColour(cr, 0xFFF4A0);
-        circle(cr, -7, -17, 2);
-        circle(cr, 7, -17, 2);
+        circle(cr, -7, -16.5, 2);
+        circle(cr, 7, -16.5, 2);
         cairo_fill(cr);
         for (int side : {-1, 1}) {
             roundedRectangle(cr, side * 5 - 2.5, 13, 5, 4, 1);
