@@ -267,6 +267,36 @@ TEST_F(WorldArt, ChickensShowNoSkyThroughTheirBodies)
     }
 }
 
+// The rows or columns of key colour between the ink and the nearest edge of each axis.
+std::pair<int, int> nearestMargins(const Picture& p)
+{
+    int left = p.width, right = p.width, top = p.height, bottom = p.height;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (p.ink(x, y)) {
+                left = std::min(left, x);
+                right = std::min(right, p.width - 1 - x);
+                top = std::min(top, y);
+                bottom = std::min(bottom, p.height - 1 - y);
+            }
+        }
+    }
+    return {std::min(left, right), std::min(top, bottom)};
+}
+
+// The mother-hen ship's collision circle follows its image: every stage keeps the size of
+// the whole egg, cut close round it, however the shell cracks and opens.
+TEST_F(WorldArt, MotherHenShipKeepsTheWholeEggsSizeAsItCracks)
+{
+    const std::vector<Picture> stages = chain("gfx/motherEgg");
+    ASSERT_GE(stages.size(), 7u);
+    EXPECT_EQ(nearestMargins(stages[0]), std::make_pair(1, 1));
+    for (size_t i = 1; i < stages.size(); ++i) {
+        EXPECT_EQ(stages[i].width, stages[0].width) << "stage " << i;
+        EXPECT_EQ(stages[i].height, stages[0].height) << "stage " << i;
+    }
+}
+
 // The game draws the two flames at (x ± d, y + 15) under the ship with d = 10 − |4 − tilt|
 // (at y + 18 and ± 10 behind the rotating fighter), and the ship's position is its image
 // centre: the nozzles must sit there in every frame.
