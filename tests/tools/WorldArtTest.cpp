@@ -362,8 +362,8 @@ TEST_F(WorldArt, LaserPiecesTileTopToBottom)
     }
 }
 
-// The centre of the spark's white head relative to the frame centre.
-std::pair<double, double> headOffset(const Picture& p)
+// The centre of the pure white pixels (a spark's head, a sheen) relative to the frame centre.
+std::pair<double, double> whiteCentre(const Picture& p)
 {
     double sx = 0, sy = 0;
     int n = 0;
@@ -389,7 +389,7 @@ TEST_F(WorldArt, SparksStreakClockwiseFromUpAndStayVisibleWhenOld)
         int dx, dy;  // the sign the head's offset must have on each axis (0: near the middle)
     } headings[] = {{0, 0, -1}, {8, 1, 0}, {16, 0, 1}, {24, -1, 0}, {4, 1, -1}, {20, -1, 1}};
     for (const auto& h : headings) {
-        const auto [dx, dy] = headOffset(sparks[h.column]);
+        const auto [dx, dy] = whiteCentre(sparks[h.column]);
         SCOPED_TRACE("column " + std::to_string(h.column));
         if (h.dx == 0)
             EXPECT_LT(std::abs(dx), 1.0);
@@ -404,6 +404,26 @@ TEST_F(WorldArt, SparksStreakClockwiseFromUpAndStayVisibleWhenOld)
         const auto lit = std::count_if(sparks[i].pixels.begin(), sparks[i].pixels.end(), [](uint32_t c) { return c; });
         EXPECT_GE(lit, 8) << "oldest row, frame " << i;
     }
+}
+
+// The respawn shield is drawn over the ship: its middle stays clear so that the ship shows
+// through, and its sheen (the white) slides from the left over to the right as it pulses.
+TEST_F(WorldArt, ShieldIsAClearBubbleWithAMovingSheen)
+{
+    const std::vector<Picture> shield = chain("gfx/shield2");
+    ASSERT_GE(shield.size(), 11u);
+    for (size_t i = 0; i < shield.size(); ++i) {
+        const Picture& p = shield[i];
+        int covered = 0;
+        for (int y = p.height / 2 - 12; y < p.height / 2 + 12; ++y) {
+            for (int x = p.width / 2 - 12; x < p.width / 2 + 12; ++x) {
+                covered += p.ink(x, y);
+            }
+        }
+        EXPECT_EQ(covered, 0) << "frame " << i << " hides the ship";
+    }
+    EXPECT_LT(whiteCentre(shield.front()).first, -5.0);
+    EXPECT_GT(whiteCentre(shield[10]).first, 5.0);
 }
 
 // Frame 24 of the crystal flies left in the intro; frame 0 points up.

@@ -162,40 +162,52 @@ void buildEngine(AssetSink& sink)
     });
 }
 
-// A pulsing ring around the ship with the middle left black, played back and forth.
+// A soap bubble round the ship, its middle left black so that the ship shows through: a
+// rim that brightens towards its edge with a pink shimmer, and a sheen that slides over the
+// top from the left to the right across the frames (played back and forth, it sways).
 void buildShield(AssetSink& sink)
 {
     addCentredChain(sink, "gfx/shield2", SHIELD_FRAMES, 72, [](cairo_t* cr, int i) {
         const double p = static_cast<double>(i) / (SHIELD_FRAMES - 1);
-        const double r = 25 + 2 * p;
+        const double r = 26 + 0.8 * p;
+        constexpr double RIM = 4.5;
+        // The rim, from deep blue inside to pale cyan at its edge.
         cairo_new_path(cr);
-        circle(cr, 0, 0, r);
-        setColour(cr, mixColour(0x2C90F0, 0xB0F4FF, p));
-        cairo_set_line_width(cr, 2.0 + 1.5 * p);
+        circle(cr, 0, 0, r - RIM / 2);
+        cairo_pattern_t* rim = cairo_pattern_create_radial(0, 0, r - RIM, 0, 0, r);
+        cairo_pattern_add_color_stop_rgb(rim, 0, 0x30 / 255.0, 0x60 / 255.0, 0xE0 / 255.0);
+        cairo_pattern_add_color_stop_rgb(rim, 0.55, 0x50 / 255.0, 0xC0 / 255.0, 0xFF / 255.0);
+        cairo_pattern_add_color_stop_rgb(rim, 1, 0xD8 / 255.0, 0xFA / 255.0, 0xFF / 255.0);
+        cairo_set_source(cr, rim);
+        cairo_set_line_width(cr, RIM);
+        cairo_stroke_preserve(cr);
+        cairo_pattern_destroy(rim);
+        // The shimmer: pink washing over the lower right, turning a little with the sheen.
+        const double a = -0.3 + 0.5 * p;
+        cairo_pattern_t* shimmer = cairo_pattern_create_linear(-r * std::cos(a), -r * std::sin(a),
+                                                               r * std::cos(a), r * std::sin(a));
+        cairo_pattern_add_color_stop_rgba(shimmer, 0.35, 1, 0.55, 0.9, 0);
+        cairo_pattern_add_color_stop_rgba(shimmer, 1, 1, 0.55, 0.9, 0.6);
+        cairo_set_source(cr, shimmer);
         cairo_stroke(cr);
-        circle(cr, 0, 0, r - 4);
-        setColour(cr, mixColour(0x2060C0, 0x60D0FF, p));
-        cairo_set_line_width(cr, 1.0);
-        cairo_stroke(cr);
-        // Sparkles that turn with the pulse.
+        cairo_pattern_destroy(shimmer);
+        // The sheen: a white crescent just inside the rim and a glint beside it.
+        const double sheen = -PI * 5 / 6 + PI * 2 / 3 * p;
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, r - RIM - 1.5, sheen - 0.42, sheen + 0.42);
         setColour(cr, 0xFFFFFF);
-        for (int k = 0; k < 6; ++k) {
-            const double a = k * PI / 3 + p * PI / 6;
-            const double x = r * std::cos(a);
-            const double y = r * std::sin(a);
-            const double s = 1.5 + 2.5 * p;
-            cairo_move_to(cr, x - s, y);
-            cairo_line_to(cr, x, y - 0.8);
-            cairo_line_to(cr, x + s, y);
-            cairo_line_to(cr, x, y + 0.8);
-            cairo_close_path(cr);
-            cairo_move_to(cr, x, y - s);
-            cairo_line_to(cr, x + 0.8, y);
-            cairo_line_to(cr, x, y + s);
-            cairo_line_to(cr, x - 0.8, y);
-            cairo_close_path(cr);
-        }
+        cairo_set_line_width(cr, 2.6);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        circle(cr, (r - RIM - 1.5) * std::cos(sheen + 0.75), (r - RIM - 1.5) * std::sin(sheen + 0.75), 1.5);
         cairo_fill(cr);
+        // A faint second reflection across the bubble.
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, r - RIM - 1.5, sheen + PI - 0.25, sheen + PI + 0.25);
+        setColour(cr, 0xA8E8FF);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     });
 }
 
