@@ -98,67 +98,118 @@ void buildFighters(AssetSink& sink)
     });
 }
 
-// Frame 0 faces left, frame 1 right; the flame sits 16 px behind the centre and 5 below.
+// The hero's ship seen from the side, big enough to read as the hero next to the intro's
+// chickens: frame 0 faces left, frame 1 right. The game hangs its flame 16 px behind the
+// centre and 5 below, so a thruster under the tail points down there.
 void buildSideView(AssetSink& sink)
 {
-    addCentredChain(sink, "gfx/fighter-sideview", 2, 64, [](cairo_t* cr, int i) {
+    addCentredChain(sink, "gfx/fighter-sideview", 2, 80, [](cairo_t* cr, int i) {
         if (i == 0)
             cairo_scale(cr, -1, 1);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         const uint32_t outline = shade(PLAYER1.accent, 0.6);
+        // The thruster under the tail, its mouth at (−16, 5).
+        cairo_new_path(cr);
+        cairo_move_to(cr, -19.5, 2);
+        cairo_line_to(cr, -12.5, 2);
+        cairo_line_to(cr, -12, 4.5);
+        cairo_line_to(cr, -20, 4.5);
+        cairo_close_path(cr);
+        fillAndOutline(cr, 0xA0A8B8, 0x40444C, 1.0);
+        setColour(cr, 0xFF9A2E);
+        cairo_rectangle(cr, -18.5, 3.8, 5, 1.2);
+        cairo_fill(cr);
         // Tail fin.
         cairo_new_path(cr);
-        cairo_move_to(cr, -17, -1);
-        cairo_line_to(cr, -19, -11);
-        cairo_line_to(cr, -13, -11);
-        cairo_line_to(cr, -6, -1);
+        cairo_move_to(cr, -13, -6);
+        cairo_line_to(cr, -23, -16.5);
+        cairo_line_to(cr, -16.5, -16.5);
+        cairo_line_to(cr, -4, -6);
         cairo_close_path(cr);
         fillAndOutline(cr, PLAYER1.accent, outline, 1.2);
-        // Engine under the tail, nozzle at (−16, 5).
-        roundedRectangle(cr, -15, 2, 13, 6, 2.5);
-        fillAndOutline(cr, 0xB8BECC, 0x40444C, 1.0);
-        // Fuselage.
+        // Fuselage, lit from above.
         cairo_new_path(cr);
-        cairo_move_to(cr, 21, 2);
-        cairo_curve_to(cr, 14, -4, 4, -5, -17, -3);
-        cairo_line_to(cr, -17, 3);
-        cairo_curve_to(cr, 0, 5, 12, 5, 21, 2);
+        cairo_move_to(cr, 28.5, 1);
+        cairo_curve_to(cr, 24, -5, 12, -8, -4, -7.5);
+        cairo_line_to(cr, -21, -6.5);
+        cairo_curve_to(cr, -28, -6, -28, 4, -21, 4.5);
+        cairo_line_to(cr, -6, 6.5);
+        cairo_curve_to(cr, 8, 7.5, 22, 6, 28.5, 1);
         cairo_close_path(cr);
-        fillAndOutline(cr, PLAYER1.hull, outline, 1.2);
-        // Wing and canopy.
+        cairo_pattern_t* light = cairo_pattern_create_linear(0, -8, 0, 7);
+        cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgb(light, 1, 0xC0 / 255.0, 0xC8 / 255.0, 0xDC / 255.0);
+        cairo_set_source(cr, light);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(light);
+        setColour(cr, outline);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+        // A red nose and a stripe along the side.
+        cairo_save(cr);
         cairo_new_path(cr);
-        cairo_move_to(cr, 4, 1);
-        cairo_line_to(cr, -8, 1);
-        cairo_line_to(cr, -12, 6);
-        cairo_line_to(cr, -4, 6);
+        cairo_move_to(cr, 28.5, 1);
+        cairo_curve_to(cr, 24, -5, 12, -8, -4, -7.5);
+        cairo_line_to(cr, -21, -6.5);
+        cairo_curve_to(cr, -28, -6, -28, 4, -21, 4.5);
+        cairo_line_to(cr, -6, 6.5);
+        cairo_curve_to(cr, 8, 7.5, 22, 6, 28.5, 1);
         cairo_close_path(cr);
-        fillAndOutline(cr, shade(PLAYER1.accent, 0.2), outline, 1.0);
-        cairo_new_path(cr);
-        cairo_move_to(cr, 11, -2.5);
-        cairo_curve_to(cr, 8, -8, 2, -8, 0, -3.5);
-        cairo_close_path(cr);
-        fillAndOutline(cr, 0x6CD8FF, 0x205078, 0.8);
-        setColour(cr, 0xFF9A2E);
-        cairo_rectangle(cr, -17, 3.5, 2, 3);
+        cairo_clip(cr);
+        setColour(cr, PLAYER1.accent);
+        cairo_rectangle(cr, 21, -8, 10, 16);
+        cairo_rectangle(cr, -24, 0, 40, 2.2);
         cairo_fill(cr);
+        cairo_restore(cr);
+        // Canopy with its glint.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 17, -5.6);
+        cairo_curve_to(cr, 13, -13, 3, -13, 0, -7.2);
+        cairo_close_path(cr);
+        fillAndOutline(cr, 0x6CD8FF, 0x205078, 1.0);
+        setColour(cr, 0xE8FAFF);
+        cairo_move_to(cr, 5, -9);
+        cairo_curve_to(cr, 7, -11, 10, -11, 12, -10);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        // The swept wing along the side.
+        cairo_new_path(cr);
+        cairo_move_to(cr, 8, 3);
+        cairo_line_to(cr, -9, 3);
+        cairo_line_to(cr, -15, 10);
+        cairo_line_to(cr, -6, 10);
+        cairo_close_path(cr);
+        fillAndOutline(cr, shade(PLAYER1.accent, 0.15), outline, 1.1);
     });
 }
 
-// A round glow, so that it reads the same behind a ship turned any way; frame k is flame
-// size k.
+// An exhaust plume hanging from the nozzle at the image centre, pointing down as it does
+// under the ships and the police car, which all point up: a rounded head at the nozzle and
+// a tapering tail, hot white inside. Frame k is flame size k; the game flickers between
+// neighbouring sizes, so each frame also wavers a little.
 void buildEngine(AssetSink& sink)
 {
-    addCentredChain(sink, "gfx/engine", ENGINE_FRAMES, 32, [](cairo_t* cr, int k) {
-        const double r = 2.0 + 1.4 * k;
-        circle(cr, 0, 0, r);
-        setColour(cr, 0xFF7A1C);
-        cairo_fill(cr);
-        circle(cr, 0, 0, r * 0.7);
-        setColour(cr, 0xFFD23A);
-        cairo_fill(cr);
-        circle(cr, 0, 0, r * 0.38);
-        setColour(cr, 0xFFFFE8);
-        cairo_fill(cr);
+    addCentredChain(sink, "gfx/engine", ENGINE_FRAMES, 48, [](cairo_t* cr, int k) {
+        const double length = 3.5 + 2.4 * k;
+        const double width = 3.4 + 0.45 * k;
+        const double sway = (k % 2 ? 0.6 : -0.6) * (k > 1);
+        const struct {
+            double scale;
+            uint32_t colour;
+        } layers[] = {{1.0, 0xFF5A1C}, {0.72, 0xFFB02E}, {0.45, 0xFFF6D8}};
+        for (const auto& layer : layers) {
+            const double w = width / 2 * (0.45 + 0.55 * layer.scale);
+            const double l = length * layer.scale;
+            const double top = -w * 0.7;
+            cairo_new_path(cr);
+            cairo_move_to(cr, -w, 0);
+            cairo_curve_to(cr, -w, top * 1.3, w, top * 1.3, w, 0);
+            cairo_curve_to(cr, w, l * 0.4, sway + w * 0.25, l * 0.75, sway, l);
+            cairo_curve_to(cr, sway - w * 0.25, l * 0.75, -w, l * 0.4, -w, 0);
+            cairo_close_path(cr);
+            setColour(cr, layer.colour);
+            cairo_fill(cr);
+        }
     });
 }
 
