@@ -142,16 +142,26 @@ void addTitle(AssetSink& sink)
         Canvas canvas(640, 480);
         cairo_t* cr = canvas.cr();
         paintSky(canvas.surface());
-        // A ringed planet and a big orange world below, with eggs drifting past.
+        // A ringed planet and a big orange world below, with eggs drifting past. The ring's
+        // far half passes behind the planet and its near half in front of it.
+        const auto ringHalf = [cr](bool nearHalf) {
+            cairo_save(cr);
+            cairo_translate(cr, 540, 120);
+            cairo_rotate(cr, -0.25);
+            cairo_scale(cr, 1.0, 0.28);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 80, nearHalf ? 0 : PI, nearHalf ? PI : 2 * PI);
+            cairo_restore(cr);
+            setColour(cr, 0x6A3A28);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke_preserve(cr);
+            setColour(cr, nearHalf ? 0xFFE6A8 : 0xD8B87C);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+        };
+        ringHalf(false);
         planet(cr, 540, 120, 48, 0x9AD8FF, 0x2A4AA0);
-        cairo_save(cr);
-        cairo_translate(cr, 540, 120);
-        cairo_scale(cr, 1.0, 0.28);
-        circle(cr, 0, 0, 80);
-        cairo_restore(cr);
-        setColour(cr, 0xFFE0A0, 0.8);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        ringHalf(true);
         planet(cr, 320, 1040, 700, 0xFFB060, 0x8A2A3A);
         crackedEgg(cr, 96, 110, 26, -0.4);
         crackedEgg(cr, 120, 380, 18, 0.5);
