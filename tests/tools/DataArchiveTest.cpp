@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -304,6 +305,37 @@ TEST_F(DataArchive, InterfacePiecesFitWhereTheGameDrawsThem)
 
     for (const char* name : {"gfx/heart_0.bmp", "gfx/iconbomb_0.bmp", "system/logo2-overlay_0.bmp"})
         expectPadded(image(name), name);
+}
+
+// The relative luminance of an sRGB colour, 0 black to 1 white.
+double luminance(uint32_t c)
+{
+    double sum = 0;
+    const double weights[3] = {0.0722, 0.7152, 0.2126};  // blue, green, red
+    for (int k = 0; k < 3; ++k) {
+        const double v = ((c >> (8 * k)) & 255) / 255.0;
+        sum += weights[k] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// Button texts are white (small font) over the button's middle rows, from 10 px above its
+// centre: every one of those rows keeps a contrast of at least 4.5 to 1 with white.
+TEST_F(DataArchive, MenuButtonsAreDarkEnoughForTheirWhiteText)
+{
+    const std::vector<Bitmap> items = chain("gfx/menuitem");
+    ASSERT_EQ(items.size(), 4u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Bitmap& b = items[i];
+        for (int y = b.height / 2 - 7; y <= b.height / 2 + 6; ++y) {
+            double sum = 0;
+            for (int x = b.height; x < b.width - b.height; ++x) {
+                sum += luminance(b.at(x, y));
+            }
+            const double row = sum / (b.width - 2 * b.height);
+            EXPECT_GE(1.05 / (row + 0.05), 4.5) << "button " << i << " row " << y;
+        }
+    }
 }
 
 // The sky wraps at the screen size: its last column runs on into its first, and its last

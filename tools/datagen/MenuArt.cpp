@@ -65,13 +65,15 @@ void addLoadingBar(AssetSink& sink)
     }
 }
 
-// 0 plain, 1 selected, 2 under the mouse, 3 both.
+// 0 plain, 1 selected, 2 under the mouse, 3 both. The white small-font text is printed over
+// the middle rows, so the face is dark enough there for it to read, and the gloss is a thin
+// line above the text.
 void addMenuItem(AssetSink& sink)
 {
     constexpr int W = 200, H = 25;
-    const uint32_t tops[4] = {0x4A6CE0, 0xD04AC0, 0xFF9A30, 0xFF5A3A};
-    const uint32_t bottoms[4] = {0x22307A, 0x6A1A78, 0xC0501A, 0xA01830};
-    const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFF0A0, 0xFFE070};
+    const uint32_t tops[4] = {0x4A6CE0, 0xC040B8, 0xD0560F, 0xD8303A};
+    const uint32_t bottoms[4] = {0x22307A, 0x5A1468, 0x8A2A06, 0x7A1024};
+    const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFE070, 0xFFD070};
     for (int i = 0; i < 4; ++i) {
         FramedCanvas canvas(W, H);
         cairo_t* cr = canvas.cr();
@@ -81,8 +83,8 @@ void addMenuItem(AssetSink& sink)
         roundedRectangle(cr, 2.5, 2.5, W - 5, H - 5, (H - 5) / 2.0);
         setVerticalGradient(cr, 2, H - 2, tops[i], bottoms[i]);
         cairo_fill(cr);
-        roundedRectangle(cr, 9, 4, W - 18, 5, 2.5);
-        setColour(cr, 0xFFFFFF, 0.35);
+        roundedRectangle(cr, 12, 3, W - 24, 2, 1);
+        setColour(cr, mixColour(tops[i], 0xFFFFFF, 0.55));
         cairo_fill(cr);
         sink.addImage(frameName("gfx/menuitem", i), canvas.surface(), Keying::Keyed, false);
     }
