@@ -44,6 +44,23 @@ private:
     int h;
 };
 
+// A canvas pad pixels larger on every side than the width × height area a drawing is laid
+// out in, with the origin moved in by pad: room for outlines and shadows past that area, or
+// the key colour kept round a piece drawn to an exact size.
+class PaddedCanvas final {
+public:
+    PaddedCanvas(int width, int height, int pad) : canvas(width + 2 * pad, height + 2 * pad)
+    {
+        cairo_translate(canvas.cr(), pad, pad);
+    }
+
+    cairo_t* cr() const { return canvas.cr(); }
+    cairo_surface_t* surface() const { return canvas.surface(); }
+
+private:
+    Canvas canvas;
+};
+
 // Colours are 0xRRGGBB.
 void setColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
 // A source that runs from the colour top at y0 to bottom at y1.

@@ -14,24 +14,12 @@ namespace {
 
 constexpr uint32_t INK = 0x1C1038;  // the dark outline of the interface
 
-// A canvas for a piece drawn to an exact size: KEY_MARGIN pixels larger on every side, with
-// the origin moved in by as much, so that the drawing keeps a border of key colour.
-struct FramedCanvas {
-    Canvas canvas;
-    FramedCanvas(int width, int height) : canvas(width + 2 * KEY_MARGIN, height + 2 * KEY_MARGIN)
-    {
-        cairo_translate(canvas.cr(), KEY_MARGIN, KEY_MARGIN);
-    }
-    cairo_t* cr() const { return canvas.cr(); }
-    cairo_surface_t* surface() const { return canvas.surface(); }
-};
-
 // Both frames share the frame and its size; the full one is lit from left to right.
 void addLoadingBar(AssetSink& sink)
 {
     constexpr int W = 320, H = 28;
     for (int full = 0; full < 2; ++full) {
-        FramedCanvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0, 0, W, H, H / 2.0);
         setColour(cr, 0xFFFFFF);
@@ -75,7 +63,7 @@ void addMenuItem(AssetSink& sink)
     const uint32_t bottoms[4] = {0x22307A, 0x5A1468, 0x8A2A06, 0x7A1024};
     const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFE070, 0xFFD070};
     for (int i = 0; i < 4; ++i) {
-        FramedCanvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, (H - 1) / 2.0);
         setColour(cr, rims[i]);
@@ -127,7 +115,7 @@ void addHud(AssetSink& sink)
 {
     {
         constexpr int W = 140, H = 48;
-        FramedCanvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 12);
         setColour(cr, 0x9AB8FF);
@@ -154,7 +142,7 @@ void addHud(AssetSink& sink)
     const uint32_t colours[5] = {0xC8283C, 0xE0701A, 0x2A9A3A, 0x3A58C8, 0x9A3AC0};
     for (int i = 0; i < 5; ++i) {
         constexpr int W = 80, H = 18;
-        FramedCanvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 8);
         setColour(cr, mixColour(colours[i], 0xFFFFFF, 0.5));
@@ -186,7 +174,7 @@ void addHud(AssetSink& sink)
 
 void addHeart(AssetSink& sink)
 {
-    Canvas canvas(11, 11);
+    PaddedCanvas canvas(11, 11, KEY_MARGIN);
     cairo_t* cr = canvas.cr();
     cairo_move_to(cr, 5.5, 10.5);
     cairo_curve_to(cr, -1.5, 5, 1.0, -1.5, 5.5, 2.5);
