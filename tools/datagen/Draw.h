@@ -72,6 +72,10 @@ void roundedRectangle(cairo_t* cr, double x, double y, double width, double heig
 void circle(cairo_t* cr, double x, double y, double radius);
 // Fills the current path with colour, then strokes it with outline of the given width.
 void fillAndOutline(cairo_t* cr, uint32_t colour, uint32_t outline, double lineWidth);
+// A colour stop of 0xRRGGBB at offset (0..1) of a gradient.
+void addStop(cairo_pattern_t* gradient, double offset, uint32_t rgb);
+// As fillAndOutline, with the fill a gradient; takes the gradient over and destroys it.
+void fillAndOutline(cairo_t* cr, cairo_pattern_t* gradient, uint32_t outline, double lineWidth);
 
 // "gfx/coin" and 3 give "gfx/coin_3.bmp".
 std::string frameName(const std::string& chain, int index);

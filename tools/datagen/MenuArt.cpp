@@ -200,15 +200,10 @@ void addBombIcon(AssetSink& sink)
     const double cx = 5.5, cy = 15.5, r = 3.9;
     circle(cr, cx, cy, r);
     cairo_pattern_t* light = cairo_pattern_create_radial(cx - 1.6, cy - 1.7, 0.4, cx, cy, r + 0.5);
-    cairo_pattern_add_color_stop_rgb(light, 0, 0xA8 / 255.0, 0xB0 / 255.0, 0xDC / 255.0);
-    cairo_pattern_add_color_stop_rgb(light, 0.45, 0x4C / 255.0, 0x50 / 255.0, 0x7A / 255.0);
-    cairo_pattern_add_color_stop_rgb(light, 1, 0x22 / 255.0, 0x22 / 255.0, 0x38 / 255.0);
-    cairo_set_source(cr, light);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(light);
-    setColour(cr, 0xD8DEFF);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    addStop(light, 0, 0xA8B0DC);
+    addStop(light, 0.45, 0x4C507A);
+    addStop(light, 1, 0x222238);
+    fillAndOutline(cr, light, 0xD8DEFF, 1.0);
     // The cap and the fuse curling up from it.
     cairo_rectangle(cr, cx - 1.3, cy - r - 1.6, 2.6, 1.8);
     setColour(cr, 0xE8B83A);

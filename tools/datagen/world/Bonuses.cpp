@@ -86,15 +86,10 @@ void buildFood(AssetSink& sink)
     cairo_curve_to(cr, 8, 10, -8, 10, -15, 7);
     cairo_close_path(cr);
     cairo_pattern_t* glaze = cairo_pattern_create_radial(-5, -5, 1, 0, 0, 17);
-    cairo_pattern_add_color_stop_rgb(glaze, 0, 0xFF / 255.0, 0xC8 / 255.0, 0x70 / 255.0);
-    cairo_pattern_add_color_stop_rgb(glaze, 0.5, 0xD8 / 255.0, 0x80 / 255.0, 0x34 / 255.0);
-    cairo_pattern_add_color_stop_rgb(glaze, 1, 0x9A / 255.0, 0x4A / 255.0, 0x1A / 255.0);
-    cairo_set_source(cr, glaze);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(glaze);
-    setColour(cr, ROAST_LINE);
-    cairo_set_line_width(cr, 1.3);
-    cairo_stroke(cr);
+    addStop(glaze, 0, 0xFFC870);
+    addStop(glaze, 0.5, 0xD88034);
+    addStop(glaze, 1, 0x9A4A1A);
+    fillAndOutline(cr, glaze, ROAST_LINE, 1.3);
     // Crisp lines on the skin and a shine.
     setColour(cr, 0xA85420);
     cairo_set_line_width(cr, 1.0);

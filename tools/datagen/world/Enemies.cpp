@@ -318,13 +318,7 @@ void buildMotherEgg(AssetSink& sink)
             cairo_fill(cr);
             cairo_restore(cr);
         } else {
-            cairo_save(cr);
-            cairo_translate(cr, -W * 0.2, -H * 0.22);
-            cairo_scale(cr, W * 0.08, H * 0.12);
-            circle(cr, 0, 0, 1);
-            cairo_restore(cr);
-            setColour(cr, 0xFFFFFF);
-            cairo_fill(cr);
+            shellHighlight(cr, W, H);
         }
     }, FrameSize::Common);
 }
@@ -497,16 +491,10 @@ void buildFireAsteroid(AssetSink& sink, const char* chain, double radius, uint64
         rockPath(cr, rock, radius, turn);
         cairo_pattern_t* light = cairo_pattern_create_radial(-radius * 0.3, -radius * 0.45, radius * 0.1, 0, 0,
                                                              radius * 1.1);
-        const uint32_t stops[3] = {0x8A6478, BODY, 0x2E2230};
-        for (int k = 0; k < 3; ++k)
-            cairo_pattern_add_color_stop_rgb(light, k / 2.0, ((stops[k] >> 16) & 0xFF) / 255.0,
-                                             ((stops[k] >> 8) & 0xFF) / 255.0, (stops[k] & 0xFF) / 255.0);
-        cairo_set_source(cr, light);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(light);
-        setColour(cr, 0x200C18);
-        cairo_set_line_width(cr, radius > 20 ? 2.0 : 1.4);
-        cairo_stroke(cr);
+        addStop(light, 0, 0x8A6478);
+        addStop(light, 0.5, BODY);
+        addStop(light, 1, 0x2E2230);
+        fillAndOutline(cr, light, 0x200C18, radius > 20 ? 2.0 : 1.4);
         cairo_save(cr);
         cairo_rotate(cr, turn);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

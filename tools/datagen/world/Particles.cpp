@@ -67,10 +67,9 @@ void buildSmoke(AssetSink& sink)
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         cairo_rotate(cr, -0.12 * f);
         cairo_pattern_t* light = cairo_pattern_create_radial(-r * 0.4, -r * 0.45, r * 0.15, 0, 0, r * 1.25);
-        const uint32_t stops[3] = {tint(base, 0.35), base, shade(base, 0.28)};
-        for (int k = 0; k < 3; ++k)
-            cairo_pattern_add_color_stop_rgb(light, k / 2.0, ((stops[k] >> 16) & 0xFF) / 255.0,
-                                             ((stops[k] >> 8) & 0xFF) / 255.0, (stops[k] & 0xFF) / 255.0);
+        addStop(light, 0, tint(base, 0.35));
+        addStop(light, 0.5, base);
+        addStop(light, 1, shade(base, 0.28));
         cairo_set_source(cr, light);
         cairo_fill(cr);
         cairo_pattern_destroy(light);

@@ -383,14 +383,9 @@ void buildCopCar(AssetSink& sink)
         // Body, lit from the left.
         roundedRectangle(cr, -12, -18, 24, 34, 7);
         cairo_pattern_t* light = cairo_pattern_create_linear(-12, 0, 12, 0);
-        cairo_pattern_add_color_stop_rgb(light, 0, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgb(light, 1, 0xC8 / 255.0, 0xD4 / 255.0, 0xF0 / 255.0);
-        cairo_set_source(cr, light);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(light);
-        setColour(cr, RIM);
-        cairo_set_line_width(cr, 1.4);
-        cairo_stroke(cr);
+        addStop(light, 0, 0xFFFFFF);
+        addStop(light, 1, 0xC8D4F0);
+        fillAndOutline(cr, light, RIM, 1.4);
         // Bright blue doors and a blue stripe over the bonnet, the police colours.
         cairo_save(cr);
         roundedRectangle(cr, -12, -18, 24, 34, 7);
