@@ -283,6 +283,8 @@ void buildMotherEgg(AssetSink& sink)
             for (const Crack& crack : rimCracks)
                 drawCrack(cr, crack, 1.0);
         } else {
+            // The shine under the cracks.
+            shellHighlight(cr, W, H);
             for (int k = 0; k < stage && k < static_cast<int>(cracks.size()); ++k)
                 drawCrack(cr, cracks[k], k == stage - 1 ? 0.6 : 1.0);
             if (stage == STAGES - 2)
@@ -317,8 +319,6 @@ void buildMotherEgg(AssetSink& sink)
             cairo_rectangle(cr, -27, -6, 54, 5);
             cairo_fill(cr);
             cairo_restore(cr);
-        } else {
-            shellHighlight(cr, W, H);
         }
     }, FrameSize::Common);
 }
