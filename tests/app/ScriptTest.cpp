@@ -62,16 +62,17 @@ TEST(Script, AScriptOfCommentsHasNoCommands)
 
 TEST(Script, AFaultyLineIsOneMessageWithTheScriptAndTheLine)
 {
+    const std::string noInput = "frame 0 reads no input (its poll takes hold of the devices): input begins at frame 1";
     const struct {
         const char* text;
-        const char* message;
+        std::string message;
     } cases[] = {
         {"5 key 57 sideways", "bad.txt:1: 'sideways' is not down or up"},
         {"# x\n1 kee 57 down", "bad.txt:2: unknown command 'kee' (key, mouse, button, shot or quit)"},
         {"10 shot a.bmp\n5 quit", "bad.txt:2: frame 5 comes after frame 10 of line 1: the frames must not go down"},
         {"5 quit\n5 shot a.bmp\n6 key 1 down", "bad.txt:3: frame 6 comes after the quit in frame 5 (line 1)"},
-        {"0 key 57 down", "bad.txt:1: frame 0 reads no input (its poll takes hold of the devices): input begins at frame 1"},
-        {"0 mouse 1 1", "bad.txt:1: frame 0 reads no input (its poll takes hold of the devices): input begins at frame 1"},
+        {"0 key 57 down", "bad.txt:1: " + noInput},
+        {"0 mouse 1 1", "bad.txt:1: " + noInput},
         {"1 key 0 down", "bad.txt:1: key code 0 is not a key code (1 to 311)"},
         {"1 key 312 down", "bad.txt:1: key code 312 is not a key code (1 to 311)"},
         {"1 key 260 down", "bad.txt:1: key code 260 belongs to no device"},
