@@ -86,6 +86,7 @@ same pictures, sound log and record in every run.
 
 Exit status: 0 after an orderly end; 2 when the script (or the sound log) cannot be
 used, with one message naming the file and the line, before anything is written; 1
-when a shot or the sound log could not be written; 255 after a fatal error.
+when a shot or the sound log could not be written, or the game ended before the frame
+of a shot; 255 after a fatal error.
 )";
 }

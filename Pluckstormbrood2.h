@@ -5,7 +5,7 @@ class CFrameworkApp final {
 public:
     // A scripted run's script or sound log could not be used; nothing was written.
     static constexpr int EXIT_SCRIPT_REFUSED = 2;
-    // A scripted run ended because a shot or its sound log could not be written.
+    // A scripted run could not write a shot or its sound log, or ended before a shot.
     static constexpr int EXIT_SCRIPT_OUTPUT_FAILED = 1;
 
     int run();

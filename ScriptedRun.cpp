@@ -175,6 +175,7 @@ void ScriptedRun::setJoystickDirection(int code, bool down)
 
 bool ScriptedRun::afterFrame(int frame)
 {
+    lastFrame = frame;
     if (!shots.empty()) {
         platform::HeadlessVideo::setCapturing(false);
         const platform::HeadlessVideo* video = platform::HeadlessVideo::current();
@@ -199,6 +200,16 @@ bool ScriptedRun::afterFrame(int frame)
 
 std::string ScriptedRun::finish()
 {
+    // A game that ended first leaves the rest of the input unused, but a picture asked
+    // for and never written is a result missing.
+    for (size_t i = next; i < commands.size() && error.empty(); ++i) {
+        if (commands[i].kind == ScriptCommand::Kind::Shot) {
+            const std::string ended =
+                lastFrame < 0 ? "before its first frame" : "after frame " + std::to_string(lastFrame);
+            error = scriptName + ":" + std::to_string(commands[i].line) + ": the run ended " + ended +
+                    ", before the shot of frame " + std::to_string(commands[i].frame);
+        }
+    }
     if (soundLog != nullptr) {
         std::string why;
         if (!soundLog->close(why) && error.empty()) {

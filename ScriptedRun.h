@@ -48,7 +48,8 @@ public:
     bool afterFrame(int frame);
 
     // Closes the sound log. Empty when everything the script asked for was written; else
-    // what could not be.
+    // what could not be: a shot or the sound log that could not be written, or a shot of
+    // a frame after the end of the game.
     std::string finish();
 
 private:
@@ -58,7 +59,8 @@ private:
     std::vector<ScriptCommand> commands;
     std::string scriptName;
     std::unique_ptr<platform::headless::SoundEventLog> soundLog;
-    size_t next = 0;  // the first command not yet applied
+    size_t next = 0;     // the first command not yet applied
+    int lastFrame = -1;  // the last frame run
     std::vector<const ScriptCommand*> shots;  // the current frame's
     int presentsBefore = 0;
     std::string error;

@@ -176,6 +176,21 @@ TEST_F(ScriptedRunTest, AQuitAsksTheWindowToCloseInItsFrame)
     EXPECT_EQ(run->finish(), "");
 }
 
+TEST_F(ScriptedRunTest, AShotAfterTheEndOfTheGameIsAResultMissing)
+{
+    std::unique_ptr<ScriptedRun> run = makeRun("2 key 1 down\n5 shot five.bmp\n9 quit\n");
+    ScopedEngine engine("[VynDraw]\nwidth=64\nheight=48\n");
+    ListItem idle;
+    for (int frame = 0; frame < 3; ++frame) {
+        run->beforeFrame(frame);
+        vyn->runFrame(&idle);
+        run->afterFrame(frame);
+    }
+    // The game ends here, as when its screen stack runs empty.
+    EXPECT_EQ(run->finish(), "run.txt:2: the run ended after frame 2, before the shot of frame 5");
+    EXPECT_FALSE(std::filesystem::exists("five.bmp"));
+}
+
 TEST_F(ScriptedRunTest, AShotThatCannotBeWrittenEndsTheRunNamingItsLine)
 {
     std::unique_ptr<ScriptedRun> run = makeRun("# pictures\n1 shot missing/one.bmp\n9 quit\n");
