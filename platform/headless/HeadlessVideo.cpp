@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 
+#include "platform/DrawLog.h"
 #include "platform/VideoCaps.h"
 #include "platform/VideoShared.h"
 #include "platform/Window.h"
@@ -127,15 +128,24 @@ HRESULT HeadlessVideo::setDisplayMode(int width, int height, int bpp)
     return DD_OK;
 }
 
+void HeadlessVideo::endDrawFrame(bool presented)
+{
+    if (DrawLog* log = DrawLog::active()) log->endFrame(presented);
+}
+
 HRESULT HeadlessVideo::present(VideoSurface& back)
 {
-    if (screenSurfacesLost() || back.isLost()) return DDERR_SURFACELOST;
+    if (screenSurfacesLost() || back.isLost()) {
+        endDrawFrame(false);
+        return DDERR_SURFACELOST;
+    }
     if (capturing.load()) {
         frame.width = back.width();
         frame.height = back.height();
         frame.pixels = back.toXrgb();
     }
     presentCount++;
+    endDrawFrame(true);
     return DD_OK;
 }
 
@@ -147,6 +157,7 @@ HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)
     if (losses != seenLosses) {
         seenLosses = losses;
         loseSurfaces();
+        endDrawFrame(false);
         return DDERR_SURFACELOST;
     }
     return present(back);
