@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,11 +89,12 @@ protected:
         return std::make_unique<ScriptedRun>(std::move(parsed.commands), "run.txt", std::move(soundLog));
     }
 
-    // Frames as the game loop runs them, until the run says it is over; their number.
-    static int runFrames(ScriptedRun& run, ListItem& root)
+    // Frames as the game loop runs them, until the run says it is over or `limit` have
+    // run; their number.
+    static int runFrames(ScriptedRun& run, ListItem& root, int limit = INT_MAX)
     {
         int frames = 0;
-        for (bool going = true; going; ++frames) {
+        for (bool going = true; going && frames < limit; ++frames) {
             const int frame = vyn->frameCount;
             run.beforeFrame(frame);
             vyn->runFrame(&root);
@@ -181,11 +183,7 @@ TEST_F(ScriptedRunTest, AShotAfterTheEndOfTheGameIsAResultMissing)
     std::unique_ptr<ScriptedRun> run = makeRun("2 key 1 down\n5 shot five.bmp\n9 quit\n");
     ScopedEngine engine("[VynDraw]\nwidth=64\nheight=48\n");
     ListItem idle;
-    for (int frame = 0; frame < 3; ++frame) {
-        run->beforeFrame(frame);
-        vyn->runFrame(&idle);
-        run->afterFrame(frame);
-    }
+    EXPECT_EQ(runFrames(*run, idle, 3), 3);
     // The game ends here, as when its screen stack runs empty.
     EXPECT_EQ(run->finish(), "run.txt:2: the run ended after frame 2, before the shot of frame 5");
     EXPECT_FALSE(std::filesystem::exists("five.bmp"));
