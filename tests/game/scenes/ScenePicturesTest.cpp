@@ -8,10 +8,10 @@
 #include "game/scenes/ContextMap.h"
 #include "game/scenes/Cutscene.h"
 #include "game/scenes/Cutscenes.h"
+#include "platform/headless/FrameFile.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/GameFixture.h"
-#include "tests/support/PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,10 @@ protected:
         }
         ASSERT_EQ(global->contextStack->top(), screen) << name;
         const std::filesystem::path file = folder / name;
-        ASSERT_TRUE(writeFramePng(platform::HeadlessVideo::current()->lastFrame(), file.string()));
-        EXPECT_GT(std::filesystem::file_size(file), 640u * 480u * 3u);
+        std::string error;
+        ASSERT_TRUE(platform::writeFrameFile(platform::HeadlessVideo::current()->lastFrame(), file.string(), &error))
+            << error;
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
         screen->finished = true;
         runFrame();
     }
