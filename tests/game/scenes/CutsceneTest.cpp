@@ -74,14 +74,13 @@ protected:
     }
 
     // Pushes the scene over the game and runs it until it has left the stack.
-    // `each` is called after every frame with its number.
+    // `each` is called with its number after every frame that leaves the scene on the stack.
     SceneRun runScene(Context* scene, int limit = 2000, const std::function<void(int)>& each = nullptr)
     {
         global->contextStack->push(scene);
         SceneRun result;
         for (int n = 1; n <= limit; ++n) {
             const std::vector<std::string> events = frame();
-            if (each) each(n);
             for (const std::string& event : events) {
                 if (event.find(MUSIC) != std::string::npos) continue;
                 if (event.rfind("play ", 0) == 0) result.played.emplace_back(n, event);
@@ -92,6 +91,7 @@ protected:
                 result.musicStopped = hasEvent(events, "stop " + MUSIC);
                 break;
             }
+            if (each) each(n);
         }
         return result;
     }
@@ -338,6 +338,9 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
             const double carStart = c.system == 8 ? 240 : 520;
             EXPECT_EQ(cop->copCar->y, carStart - c.climb);
         }
+        // Popped by the stack, so that its music is handed back.
+        scene->finished = true;
+        run(1);
     }
 }
 

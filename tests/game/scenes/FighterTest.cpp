@@ -169,8 +169,9 @@ TEST_F(FighterTest, GameOverShipRisesToTheNameEntryOnlyAboveTheTenthPlace)
             frames += leave - 2;
         }
         EXPECT_EQ(global->contextStack->top(), scene);
+        EXPECT_GT(ship.Path::y, -100.0);
+        // The ship reaches y -100: the scene is popped and deleted.
         run(1);
-        EXPECT_EQ(ship.Path::y, -100.0);
         EXPECT_EQ(global->contextStack->top(), &game()) << "after " << frames + 1 << " frames";
     }
 }
@@ -200,8 +201,8 @@ TEST_F(FighterTest, GameOverSceneIgnoresEscapeAndEndsWhenTheLastJoinedShipHasLef
     const int rightGone = waitFrames(3.5) + leave;
     run(rightGone - leftGone - 1);
     EXPECT_EQ(global->contextStack->top(), scene);
+    EXPECT_FALSE(found[1]->done);
     run(1);
-    EXPECT_TRUE(found[1]->done);
     EXPECT_EQ(global->contextStack->top(), &game());
 }
 
