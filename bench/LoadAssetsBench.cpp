@@ -1,0 +1,187 @@
+// Loading every asset from the built archive: the whole Global::loadAssets on the headless
+// backend (images into surfaces, fonts, sounds into the mixer, the 150 steps of the loading
+// bar, the log lines), beside SDL alone doing the least the same work needs: every member
+// read from the archive once, each bitmap decoded from memory by SDL_LoadBMP_RW, converted
+// once to the screen's format and colour-keyed with run-length encoding, each sound read by
+// SDL_LoadWAV_RW. The argument is the screen's depth: 16 bits in full screen (the default),
+// 32 in a window.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "Global.h"
+#include "engine/FileManager.h"
+#include "engine/Vyn.h"
+#include "engine/VynDraw.h"
+#include "platform/Backend.h"
+#include "platform/headless/HeadlessVideo.h"
+
+namespace {
+
+constexpr const char* ARCHIVE = "Pluckstormbrood2.dat";
+constexpr const char* LOOSE_IMAGE = "channelLogo.bmp";
+// In the archive for the music players, which read it later; not an asset.
+constexpr const char* FORMAT_SAMPLE = "sfx/modformatsample.wav";
+
+bool endsWith(const std::string& text, const char* tail)
+{
+    const std::string end(tail);
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A folder of its own holding the built archive and the loose image, with an engine on
+// the headless backend that uses the archive, its screen in one depth.
+class LoadingEngine {
+public:
+    static LoadingEngine& get(int bpp)
+    {
+        static std::unique_ptr<LoadingEngine> current;
+        if (!current || current->bpp != bpp) {
+            current.reset();
+            current = std::make_unique<LoadingEngine>(bpp);
+        }
+        return *current;
+    }
+
+    explicit LoadingEngine(int depth)
+        : bpp(depth)
+    {
+        previous = std::filesystem::current_path();
+        dir = std::filesystem::temp_directory_path() / ("pluck-loadbench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const std::filesystem::path build(PLUCK_BINARY_DIR);
+        for (const char* name : {ARCHIVE, LOOSE_IMAGE}) {
+            std::filesystem::copy_file(build / name, dir / name, std::filesystem::copy_options::overwrite_existing);
+        }
+        std::filesystem::current_path(dir);
+        platform::setBackend(platform::BackendKind::Headless);
+        platform::HeadlessVideo::reset();
+        const std::string config = bpp == 16 ? "[VynDraw]\r\nbFullScreen=Yes\r\nbpp=16\r\n" : "[VynDraw]\r\nbFullScreen=No\r\n";
+        FILE* file = std::fopen("Pluckstormbrood2.cfg", "wb");
+        std::fwrite(config.data(), 1, config.size(), file);
+        std::fclose(file);
+        engine = new Vyn();
+        engine->pFileManager->useWad(ARCHIVE);
+    }
+
+    ~LoadingEngine()
+    {
+        delete engine;
+        std::filesystem::current_path(previous);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    LoadingEngine(const LoadingEngine&) = delete;
+    LoadingEngine& operator=(const LoadingEngine&) = delete;
+
+    // The pixel format of the screen, as SDL names it.
+    uint32_t screenFormat() const
+    {
+        return engine->pVynDraw != nullptr && engine->pVynDraw->bpp == 16 && engine->pVynDraw->bFullScreen
+                   ? SDL_PIXELFORMAT_RGB565
+                   : SDL_PIXELFORMAT_RGB888;
+    }
+
+    int bpp;
+    Vyn* engine = nullptr;
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path dir;
+};
+
+void BM_LoadAssets(benchmark::State& state)
+{
+    LoadingEngine& loading = LoadingEngine::get(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        global = new Global();
+        global->loadAssets();
+        benchmark::DoNotOptimize(global->sndMelorise);
+
+        state.PauseTiming();
+        global->assets.children.deleteAll();
+        // The engine outlives the root object here: it serves every iteration.
+        vyn = nullptr;
+        delete global;
+        global = nullptr;
+        vyn = loading.engine;
+        state.ResumeTiming();
+    }
+}
+
+struct Member {
+    std::string name;
+    int32_t offset = 0;
+    int32_t size = 0;
+};
+
+void BM_LoadAssets_SDL(benchmark::State& state)
+{
+    LoadingEngine& loading = LoadingEngine::get(static_cast<int>(state.range(0)));
+    const uint32_t format = loading.screenFormat();
+
+    std::vector<Member> members;
+    for (ListItem* item = loading.engine->pFileManager->wadEntries.children.pHead; item != nullptr; item = item->pNext) {
+        const auto* entry = static_cast<const WadEntry*>(item);
+        if (entry->name != FORMAT_SAMPLE) {
+            members.push_back({entry->name, entry->offset, entry->size});
+        }
+    }
+
+    std::vector<SDL_Surface*> images;
+    std::vector<Uint8*> sounds;
+    std::vector<Uint8> bytes;
+    auto load = [&](SDL_RWops* from, int64_t offset, size_t size, bool image) {
+        bytes.resize(size);
+        SDL_RWseek(from, offset, RW_SEEK_SET);
+        SDL_RWread(from, bytes.data(), 1, size);
+        SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(size));
+        if (image) {
+            SDL_Surface* decoded = SDL_LoadBMP_RW(memory, 1);
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, format, 0);
+            SDL_FreeSurface(decoded);
+            SDL_SetColorKey(converted, SDL_TRUE, 0);
+            SDL_SetSurfaceRLE(converted, 1);
+            images.push_back(converted);
+        } else {
+            SDL_AudioSpec spec;
+            Uint8* samples = nullptr;
+            Uint32 length = 0;
+            SDL_LoadWAV_RW(memory, 1, &spec, &samples, &length);
+            sounds.push_back(samples);
+        }
+    };
+
+    for (auto _ : state) {
+        SDL_RWops* archive = SDL_RWFromFile(ARCHIVE, "rb");
+        for (const Member& member : members) {
+            load(archive, member.offset, static_cast<size_t>(member.size), endsWith(member.name, ".bmp"));
+        }
+        SDL_RWclose(archive);
+        SDL_RWops* loose = SDL_RWFromFile(LOOSE_IMAGE, "rb");
+        load(loose, 0, static_cast<size_t>(SDL_RWsize(loose)), true);
+        SDL_RWclose(loose);
+        benchmark::DoNotOptimize(images.back());
+
+        state.PauseTiming();
+        for (SDL_Surface* image : images) SDL_FreeSurface(image);
+        for (Uint8* samples : sounds) SDL_FreeWAV(samples);
+        images.clear();
+        sounds.clear();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_LoadAssets)->Arg(16)->Arg(32)->ArgName("bpp")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAssets_SDL)->Arg(16)->Arg(32)->ArgName("bpp")->Unit(benchmark::kMillisecond);
+
+}  // namespace
