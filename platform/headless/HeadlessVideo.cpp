@@ -151,6 +151,7 @@ HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)
 {
     lastWasFlip = true;
     lastFlipFlags = flags;
+    if ((flags & DDFLIP_NOVSYNC) == 0) retraceWaits++;
     uint64_t losses = window::focusLosses();
     if (losses != seenLosses) {
         seenLosses = losses;

@@ -59,6 +59,7 @@ public:
     const CapturedFrame& lastFrame() const { return frame; }
     int presentCount = 0;
     uint32_t lastFlipFlags = 0;
+    int retraceWaits = 0;  // flips that waited for the display's retrace
     bool lastWasFlip = false;
     int displayModeCount = 0;
     int maximizedCount = 0;
