@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/VideoCaps.h"
 #include "platform/VideoShared.h"
@@ -140,11 +141,29 @@ HRESULT HeadlessVideo::setDisplayMode(int width, int height, int bpp)
 HRESULT HeadlessVideo::present(VideoSurface& back)
 {
     if (screenSurfacesLost() || back.isLost()) return DDERR_SURFACELOST;
-    frame.width = back.width();
-    frame.height = back.height();
-    frame.pixels = back.toXrgb();
+    if (!presented || presented->width() != back.width() || presented->height() != back.height() ||
+        presented->format() != back.format()) {
+        presented = std::make_unique<VideoSurface>(nullptr, back.width(), back.height(), back.format());
+    }
+    SDL_Surface* from = back.sdlSurface();
+    SDL_Surface* to = presented->sdlSurface();
+    SDL_LockSurface(from);
+    std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->pitch) * from->h);
+    SDL_UnlockSurface(from);
+    frameStale = true;
     presentCount++;
     return DD_OK;
+}
+
+const CapturedFrame& HeadlessVideo::lastFrame() const
+{
+    if (frameStale) {
+        frame.width = presented->width();
+        frame.height = presented->height();
+        frame.pixels = presented->toXrgb();
+        frameStale = false;
+    }
+    return frame;
 }
 
 HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)

@@ -56,7 +56,7 @@ public:
     void leaveFullScreen() override { leftFullScreen = true; }
 
     // The last picture presented, and what the presenting calls were given.
-    const CapturedFrame& lastFrame() const { return frame; }
+    const CapturedFrame& lastFrame() const;
     int presentCount = 0;
     uint32_t lastFlipFlags = 0;
     int retraceWaits = 0;  // flips that waited for the display's retrace
@@ -72,7 +72,11 @@ private:
     HeadlessVideo() = default;
     HRESULT present(VideoSurface& back);
 
-    CapturedFrame frame;
+    // A present keeps a copy of the picture in the back surface's own format; it becomes
+    // XRGB8888 only when a test looks at it.
+    std::unique_ptr<VideoSurface> presented;
+    mutable CapturedFrame frame;
+    mutable bool frameStale = false;
     uint64_t seenLosses = 0;
 };
 
