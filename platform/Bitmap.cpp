@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace platform {
@@ -109,9 +110,53 @@ BitmapCheck checkBitmap(const uint8_t* data, size_t size)
     return check;
 }
 
+namespace {
+
+// The kind every image of the game comes in, decoded row by row straight into the
+// surface's format: each channel keeps its top bits, as SDL's conversion keeps them.
+int transfer24(VideoSurface& dest, int x, int y, const uint8_t* data, const BitmapInfo& info)
+{
+    SDL_Surface* target = dest.sdlSurface();
+    const int left = std::max(x, 0);
+    const int right = std::min<int64_t>(int64_t(x) + info.width, target->w);
+    const int top = std::max(y, 0);
+    const int bottom = std::min<int64_t>(int64_t(y) + info.height, target->h);
+    if (left >= right || top >= bottom) return info.height;
+    const size_t rowBytes = (static_cast<size_t>(info.width) * 3 + 3) / 4 * 4;
+    const bool sixteen = dest.format() == PixelFormat::Rgb565;
+    // A surface kept run-length encoded is unpacked here and packed again after.
+    SDL_LockSurface(target);
+    auto* pixels = static_cast<uint8_t*>(target->pixels);
+    for (int row = top; row < bottom; ++row) {
+        const int fileRow = info.topDown ? row - y : info.height - 1 - (row - y);
+        const uint8_t* from = data + info.pixelOffset + static_cast<size_t>(fileRow) * rowBytes + size_t(left - x) * 3;
+        uint8_t* to = pixels + static_cast<size_t>(row) * target->pitch;
+        const int count = right - left;
+        if (sixteen) {
+            auto* out = reinterpret_cast<uint16_t*>(to) + left;
+            for (int i = 0; i < count; ++i, from += 3) {
+                out[i] = static_cast<uint16_t>((from[2] >> 3) << 11 | (from[1] >> 2) << 5 | from[0] >> 3);
+            }
+        } else {
+            auto* out = reinterpret_cast<uint32_t*>(to) + left;
+            for (int i = 0; i < count; ++i, from += 3) {
+                out[i] = uint32_t(from[2]) << 16 | uint32_t(from[1]) << 8 | from[0];
+            }
+        }
+    }
+    SDL_UnlockSurface(target);
+    return info.height;
+}
+
+}  // namespace
+
 int transferBitmap(VideoSurface& dest, int x, int y, const uint8_t* data, size_t size)
 {
-    if (checkBitmap(data, size).error != BitmapError::None || dest.isLost()) return 0;
+    const BitmapCheck check = checkBitmap(data, size);
+    if (check.error != BitmapError::None || dest.isLost()) return 0;
+    if (check.info.bitCount == 24 && check.info.compression == BI_RGB) {
+        return transfer24(dest, x, y, data, check.info);
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (stream == nullptr) return 0;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
