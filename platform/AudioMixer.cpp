@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -17,11 +20,25 @@ constexpr uint32_t RESAMPLE_CONTEXT_FRAMES = 64;
 constexpr uint32_t MIN_RATE = 1000;
 constexpr uint32_t MAX_RATE = 192000;
 
+constexpr bool LITTLE_ENDIAN_HOST = std::endian::native == std::endian::little;
+
 // Frames of 8-bit unsigned or 16-bit signed little-endian PCM, mono or stereo, as 16-bit
-// stereo; a mono sample goes to both sides.
-std::vector<int16_t> toStereo16(const uint8_t* bytes, uint32_t frames, const WaveFormat& format)
+// stereo into `out`; a mono sample goes to both sides.
+void widenToStereo16(const uint8_t* bytes, uint32_t frames, const WaveFormat& format, int16_t* out)
 {
-    std::vector<int16_t> out(size_t(frames) * 2);
+    if (format.bitsPerSample == 16 && format.channels == 2 && LITTLE_ENDIAN_HOST) {
+        std::memcpy(out, bytes, size_t(frames) * 4);
+        return;
+    }
+    if (format.bitsPerSample == 16 && format.channels == 1 && LITTLE_ENDIAN_HOST) {
+        const auto* in = reinterpret_cast<const uint16_t*>(bytes);
+        for (uint32_t i = 0; i < frames; ++i) {
+            uint16_t sample;
+            std::memcpy(&sample, in + i, sizeof sample);
+            out[2 * size_t(i)] = out[2 * size_t(i) + 1] = static_cast<int16_t>(sample);
+        }
+        return;
+    }
     const uint32_t channels = format.channels;
     for (uint32_t i = 0; i < frames; ++i) {
         for (uint32_t c = 0; c < 2; ++c) {
@@ -35,7 +52,6 @@ std::vector<int16_t> toStereo16(const uint8_t* bytes, uint32_t frames, const Wav
             out[2 * size_t(i) + c] = sample;
         }
     }
-    return out;
 }
 
 int16_t clampSample(float value)
@@ -50,6 +66,45 @@ int16_t clampSample(float value)
 }
 
 }  // namespace
+
+template <typename T>
+ZeroedBuffer<T>::ZeroedBuffer(size_t n)
+    : values(static_cast<T*>(std::calloc(n != 0 ? n : 1, sizeof(T)))), count(n)
+{
+    if (values == nullptr) {
+        throw std::bad_alloc();
+    }
+}
+
+template <typename T>
+ZeroedBuffer<T>::~ZeroedBuffer()
+{
+    std::free(values);
+}
+
+template <typename T>
+ZeroedBuffer<T>::ZeroedBuffer(ZeroedBuffer&& other) noexcept
+    : values(other.values), count(other.count)
+{
+    other.values = nullptr;
+    other.count = 0;
+}
+
+template <typename T>
+ZeroedBuffer<T>& ZeroedBuffer<T>::operator=(ZeroedBuffer&& other) noexcept
+{
+    if (this != &other) {
+        std::free(values);
+        values = other.values;
+        count = other.count;
+        other.values = nullptr;
+        other.count = 0;
+    }
+    return *this;
+}
+
+template class ZeroedBuffer<uint8_t>;
+template class ZeroedBuffer<int16_t>;
 
 float panAttenuation(int32_t pan)
 {
@@ -86,12 +141,63 @@ std::shared_ptr<AudioVoice> AudioMixer::addVoice(const AudioBufferDesc& desc)
 {
     auto voice = std::make_shared<AudioVoice>();
     voice->desc = desc;
-    voice->bytes.assign(desc.bufferBytes, desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
+    voice->bytes = ZeroedBuffer<uint8_t>(desc.bufferBytes);
+    if (desc.format.bitsPerSample == 8) {
+        // Silence of 8-bit samples is their midpoint.
+        std::fill(voice->bytes.begin(), voice->bytes.end(), uint8_t{0x80});
+    }
     voice->frames = desc.bufferBytes / desc.format.blockAlign;
     std::lock_guard<std::mutex> lock(mutex);
-    voice->mixed.assign(outputFrames(*voice) * 2, 0);
+    voice->inPlace = playableInPlace(*voice);
+    if (!voice->inPlace) {
+        voice->mixed = ZeroedBuffer<int16_t>(outputFrames(*voice) * 2);
+    }
     voices.push_back(voice);
     return voice;
+}
+
+bool AudioMixer::playableInPlace(const AudioVoice& voice) const
+{
+    const WaveFormat& f = voice.desc.format;
+    return LITTLE_ENDIAN_HOST && f.bitsPerSample == 16 && f.channels == 2 && f.samplesPerSec == output.samplesPerSec;
+}
+
+uint64_t AudioMixer::mixedFrames(const AudioVoice& voice)
+{
+    return voice.inPlace ? voice.frames : voice.mixed.size() / 2;
+}
+
+const int16_t* AudioMixer::mixedSamples(const AudioVoice& voice)
+{
+    return voice.inPlace ? reinterpret_cast<const int16_t*>(voice.bytes.data()) : voice.mixed.data();
+}
+
+void AudioMixer::copyOut(AudioVoice& voice)
+{
+    if (!voice.inPlace) {
+        return;
+    }
+    ZeroedBuffer<int16_t> copy(size_t(voice.frames) * 2);
+    std::memcpy(copy.data(), voice.bytes.data(), size_t(voice.frames) * 4);
+    voice.mixed = std::move(copy);
+    voice.inPlace = false;
+}
+
+void AudioMixer::beginWrite(AudioVoice& voice)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    // The owner may write while the voice plays: from now on it plays a copy.
+    if (voice.playing) {
+        copyOut(voice);
+    }
+    voice.locks++;
+}
+
+void AudioMixer::endWrite(AudioVoice& voice)
+{
+    if (voice.locks > 0) {
+        voice.locks--;
+    }
 }
 
 void AudioMixer::removeVoice(const AudioVoice* voice)
@@ -113,12 +219,12 @@ uint64_t AudioMixer::outputFrames(const AudioVoice& voice) const
 
 void AudioMixer::mixVoice(AudioVoice& voice, float* acc, uint32_t frames)
 {
-    const uint64_t total = voice.mixed.size() / 2;
+    const uint64_t total = mixedFrames(voice);
     if (total == 0) {
         voice.playing = false;
         return;
     }
-    const int16_t* samples = voice.mixed.data();
+    const int16_t* samples = mixedSamples(voice);
     const float gl = voice.gainLeft;
     const float gr = voice.gainRight;
     uint32_t i = 0;
@@ -197,6 +303,16 @@ void AudioMixer::setOutputFormat(const WaveFormat& format)
     {
         std::lock_guard<std::mutex> lock(mutex);
         output = format;
+        for (const auto& voice : voices) {
+            if (voice->inPlace && !playableInPlace(*voice)) {
+                voice->inPlace = false;
+                voice->mixed = ZeroedBuffer<int16_t>(outputFrames(*voice) * 2);
+                voice->position = 0;
+            } else if (!voice->inPlace && playableInPlace(*voice) && voice->locks == 0) {
+                voice->mixed = ZeroedBuffer<int16_t>();
+                voice->inPlace = true;
+            }
+        }
         all = voices;
     }
     for (const auto& voice : all) {
@@ -220,6 +336,10 @@ void AudioMixer::event(const char* what, const AudioVoice& voice, const char* su
 void AudioMixer::play(AudioVoice& voice, bool loop)
 {
     std::lock_guard<std::mutex> lock(mutex);
+    // Started while the owner holds a lock, it may be written as it plays.
+    if (voice.locks > 0) {
+        copyOut(voice);
+    }
     voice.playing = true;
     voice.looping = loop;
     event("play", voice, loop ? " loop" : "");
@@ -237,7 +357,7 @@ void AudioMixer::setPosition(AudioVoice& voice, uint32_t bytes)
     std::lock_guard<std::mutex> lock(mutex);
     const uint64_t frame = bytes / voice.desc.format.blockAlign;
     const uint64_t out = frame * output.samplesPerSec / voice.desc.format.samplesPerSec;
-    const uint64_t total = voice.mixed.size() / 2;
+    const uint64_t total = mixedFrames(voice);
     voice.position = out < total ? out : 0;
 }
 
@@ -295,12 +415,12 @@ void AudioMixer::loseAll()
         for (const auto& voice : voices) {
             voice->lost = true;
             voice->playing = false;
-            std::fill(voice->mixed.begin(), voice->mixed.end(), 0);
+            std::fill(voice->mixed.begin(), voice->mixed.end(), int16_t{0});
         }
         all = voices;
     }
     for (const auto& voice : all) {
-        std::fill(voice->bytes.begin(), voice->bytes.end(), voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
+        std::fill(voice->bytes.begin(), voice->bytes.end(), uint8_t(voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00));
     }
 }
 
@@ -325,14 +445,32 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
     }
 
     WaveFormat out = outputFormat();
-    const uint32_t pad = in.samplesPerSec == out.samplesPerSec ? 0 : RESAMPLE_CONTEXT_FRAMES;
-    const uint32_t from = first > pad ? first - pad : 0;
-    const uint32_t to = std::min(voice.frames, last + pad);
+    if (in.samplesPerSec == out.samplesPerSec) {
+        // Depth and channels are widened exactly, straight into the mixed samples.
+        std::lock_guard<std::mutex> lock(mutex);
+        if (voice.inPlace || output.samplesPerSec != in.samplesPerSec) {
+            // In place there is nothing to convert; after a change of the output format
+            // setOutputFormat converts again.
+            return;
+        }
+        if (voice.mixed.size() != size_t(voice.frames) * 2) {
+            voice.mixed = ZeroedBuffer<int16_t>(size_t(voice.frames) * 2);
+            if (voice.position >= voice.frames) {
+                voice.position = 0;
+            }
+        }
+        widenToStereo16(voice.bytes.data() + size_t(first) * block, last - first, in,
+                        voice.mixed.data() + size_t(first) * 2);
+        return;
+    }
 
-    // Depth and channels are widened here, exactly; SDL resamples when the rates differ.
-    std::vector<int16_t> work = toStereo16(voice.bytes.data() + size_t(from) * block, to - from, in);
+    const uint32_t from = first > RESAMPLE_CONTEXT_FRAMES ? first - RESAMPLE_CONTEXT_FRAMES : 0;
+    const uint32_t to = std::min(voice.frames, last + RESAMPLE_CONTEXT_FRAMES);
+    // Depth and channels are widened here, exactly; SDL resamples.
+    std::vector<int16_t> work(size_t(to - from) * 2);
+    widenToStereo16(voice.bytes.data() + size_t(from) * block, to - from, in, work.data());
     uint64_t convertedFrames = to - from;
-    if (in.samplesPerSec != out.samplesPerSec) {
+    {
         SDL_AudioCVT cvt;
         const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, static_cast<int>(in.samplesPerSec),
                                              AUDIO_S16SYS, 2, static_cast<int>(out.samplesPerSec));
@@ -351,8 +489,11 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
     std::lock_guard<std::mutex> lock(mutex);
     // The output format may have changed meanwhile; setOutputFormat converts again then.
     const uint64_t total = outputFrames(voice);
+    if (voice.inPlace) {
+        return;
+    }
     if (voice.mixed.size() != total * 2) {
-        voice.mixed.assign(total * 2, 0);
+        voice.mixed = ZeroedBuffer<int16_t>(total * 2);
         if (voice.position >= total) {
             voice.position = 0;
         }
