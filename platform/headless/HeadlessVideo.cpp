@@ -141,16 +141,27 @@ HRESULT HeadlessVideo::setDisplayMode(int width, int height, int bpp)
 HRESULT HeadlessVideo::present(VideoSurface& back)
 {
     if (screenSurfacesLost() || back.isLost()) return DDERR_SURFACELOST;
+    RECT copied = back.changedRect();
     if (!presented || presented->width() != back.width() || presented->height() != back.height() ||
         presented->format() != back.format()) {
         presented = std::make_unique<VideoSurface>(nullptr, back.width(), back.height(), back.format());
+        presentedFrom = 0;
     }
-    SDL_Surface* from = back.sdlSurface();
+    if (presentedFrom != back.serial()) copied = RECT{0, 0, back.width(), back.height()};
+    // Only the rows that changed since the last present are copied.
+    SDL_Surface* from = back.sdlSurfaceForReading();
     SDL_Surface* to = presented->sdlSurface();
-    SDL_LockSurface(from);
-    std::memcpy(to->pixels, from->pixels, static_cast<size_t>(from->pitch) * from->h);
-    SDL_UnlockSurface(from);
-    frameStale = true;
+    if (copied.right > copied.left && copied.bottom > copied.top) {
+        SDL_LockSurface(from);
+        const size_t pitch = static_cast<size_t>(from->pitch);
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + pitch * copied.top,
+                    static_cast<const uint8_t*>(from->pixels) + pitch * copied.top,
+                    pitch * static_cast<size_t>(copied.bottom - copied.top));
+        SDL_UnlockSurface(from);
+        frameStale = true;
+    }
+    back.clearChanged();
+    presentedFrom = back.serial();
     presentCount++;
     return DD_OK;
 }

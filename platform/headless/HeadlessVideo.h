@@ -75,6 +75,7 @@ private:
     // A present keeps a copy of the picture in the back surface's own format; it becomes
     // XRGB8888 only when a test looks at it.
     std::unique_ptr<VideoSurface> presented;
+    uint64_t presentedFrom = 0;  // the serial of the surface it copies
     mutable CapturedFrame frame;
     mutable bool frameStale = false;
     uint64_t seenLosses = 0;

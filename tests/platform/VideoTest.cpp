@@ -233,6 +233,54 @@ TEST_P(VideoTest, PresentingCapturesTheBackSurface)
     EXPECT_EQ(full() ? device->flip(*back, DDFLIP_WAIT) : device->bltToWindow(*back), DD_OK);
 }
 
+TEST_P(VideoTest, EachPresentShowsTheBackSurfaceAsItIsThen)
+{
+    auto* headless = HeadlessVideo::current();
+    std::unique_ptr<VideoSurface> front;
+    ASSERT_EQ(device->createPrimary(8, 8, &front), DD_OK);
+    std::unique_ptr<VideoSurface> back;
+    ASSERT_EQ(device->getBackBuffer(&back), DD_OK);
+    std::unique_ptr<VideoSurface> other = surface(8, 8);
+    other->colorFill(nullptr, value(*other, GREEN));
+    auto sprite = picture({{RED, 0, BLUE}, {0, WHITE, 0}});
+    sprite->setColorKey();
+    const RECT corner{6, 6, 9, 8};
+    const RECT stretched{0, 4, 6, 8};
+    const RECT band{0, 0, 8, 2};
+    const RECT elsewhere{0, 6, 3, 8};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"nothing drawn yet", [] {}},
+        {"one pixel", [&] { back->setPixel(3, 3, value(*back, RED)); }},
+        {"a keyed blit cut at the edge", [&] { back->blt(&corner, *sprite, nullptr, DDBLT_KEYSRC, nullptr); }},
+        {"nothing changed", [] {}},
+        {"a scaled blit", [&] { back->blt(&stretched, *sprite, nullptr, 0, nullptr); }},
+        {"a band of white", [&] { back->colorFill(&band, value(*back, WHITE)); }},
+        {"black where nothing was", [&] { back->colorFill(&elsewhere, 0); }},
+        {"black over a part", [&] {
+             back->colorFill(&band, 0);
+             EXPECT_EQ(back->pixel(0, 0), 0u);
+             EXPECT_EQ(back->pixel(7, 1), 0u);
+         }},
+        {"black over all", [&] {
+             back->colorFill(nullptr, 0);
+             EXPECT_EQ(back->toXrgb(), std::vector<uint32_t>(64, 0));
+         }},
+        {"a pixel after the clear", [&] { back->setPixel(7, 0, value(*back, BLUE)); }},
+        {"lost and restored", [&] { back->markLost(); back->restore(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        ASSERT_EQ(device->bltToWindow(*back), DD_OK) << what;
+        EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb()) << what;
+        // Another surface presented between two presents of the back surface.
+        ASSERT_EQ(device->bltToWindow(*other), DD_OK) << what;
+        EXPECT_EQ(headless->lastFrame().pixels, other->toXrgb()) << what;
+        ASSERT_EQ(device->bltToWindow(*back), DD_OK) << what;
+        EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb()) << what;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, VideoTest, ::testing::Values(PixelFormat::Xrgb8888, PixelFormat::Rgb565),
                          [](const auto& info) { return info.param == PixelFormat::Rgb565 ? "Rgb565" : "Xrgb8888"; });
 
