@@ -139,8 +139,7 @@ void BM_LoadAssets_SDL(benchmark::State& state)
 
     std::vector<SDL_Surface*> images;
     std::vector<Uint8*> sounds;
-    std::vector<Uint8> bytes;
-    auto load = [&](SDL_RWops* from, int64_t offset, size_t size, bool image) {
+    auto load = [&](std::vector<Uint8>& bytes, SDL_RWops* from, int64_t offset, size_t size, bool image) {
         bytes.resize(size);
         SDL_RWseek(from, offset, RW_SEEK_SET);
         SDL_RWread(from, bytes.data(), 1, size);
@@ -162,13 +161,15 @@ void BM_LoadAssets_SDL(benchmark::State& state)
     };
 
     for (auto _ : state) {
+        // One buffer for every member's bytes, made afresh as a start makes it.
+        std::vector<Uint8> bytes;
         SDL_RWops* archive = SDL_RWFromFile(ARCHIVE, "rb");
         for (const Member& member : members) {
-            load(archive, member.offset, static_cast<size_t>(member.size), endsWith(member.name, ".bmp"));
+            load(bytes, archive, member.offset, static_cast<size_t>(member.size), endsWith(member.name, ".bmp"));
         }
         SDL_RWclose(archive);
         SDL_RWops* loose = SDL_RWFromFile(LOOSE_IMAGE, "rb");
-        load(loose, 0, static_cast<size_t>(SDL_RWsize(loose)), true);
+        load(bytes, loose, 0, static_cast<size_t>(SDL_RWsize(loose)), true);
         SDL_RWclose(loose);
         benchmark::DoNotOptimize(images.back());
 
