@@ -156,9 +156,8 @@ std::unique_ptr<platform::File> FileManager::openWad(const std::string& name, ui
     if (bWadInMemory && wadData != nullptr) {
         file = platform::openMemoryFile(wadData, wadSize);
     } else {
-        // The archive must still be there, as if it were opened afresh for every member.
-        verifyFileDisk(wadName);
-        if (!wadFile) {
+        // An archive deleted since is looked for again, as if every member opened it afresh.
+        if (!wadFile || wadFile->removed()) {
             wadFile = openDisk(wadName, nullptr);
         }
         file = wadFile->reopen();

@@ -76,7 +76,7 @@ public:
 
     bool seek(int64_t offset, SeekFrom from) override
     {
-        const int64_t target = seekTarget(offset, from, m_position, getLength());
+        const int64_t target = seekTarget(offset, from, m_position, from == SeekFrom::end ? getLength() : 0);
         if (target < 0) {
             return false;
         }
@@ -87,6 +87,12 @@ public:
     uint64_t getPosition() const override { return m_position; }
 
     std::unique_ptr<File> reopen() const override { return std::make_unique<DiskFile>(m_descriptor); }
+
+    bool removed() const override
+    {
+        struct stat info {};
+        return fstat(m_descriptor->fd(), &info) == 0 && info.st_nlink == 0;
+    }
 
 private:
     std::shared_ptr<const Descriptor> m_descriptor;

@@ -77,10 +77,13 @@ TEST_F(FileTest, ReadersOfOneOpenFileKeepPositionsOfTheirOwn)
         ASSERT_EQ(file->read(&byte, 1), 1u);
         EXPECT_EQ(byte, m_bytes[4]);
     }
-    // The file stays open for a reader that outlives the first.
+    // The file stays open for a reader that outlives the first, and knows it was deleted.
     std::unique_ptr<platform::File> last = disk->reopen();
     disk.reset();
+    EXPECT_FALSE(last->removed());
     std::filesystem::remove(path);
+    EXPECT_TRUE(last->removed());
+    EXPECT_FALSE(memory->removed());
     expectReadsLikeTheBytes(*last, m_bytes);
 }
 
