@@ -9,25 +9,19 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Global.h"
+#include "bench/BenchEngine.h"
 #include "engine/FileManager.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
-#include "platform/Backend.h"
-#include "platform/headless/HeadlessVideo.h"
 
 namespace {
 
-constexpr const char* ARCHIVE = "Pluckstormbrood2.dat";
-constexpr const char* LOOSE_IMAGE = "channelLogo.bmp";
+constexpr const char* ARCHIVE = BenchEngine::ARCHIVE;
+constexpr const char* LOOSE_IMAGE = BenchEngine::LOOSE_IMAGE;
 // In the archive for the music players, which read it later; not an asset.
 constexpr const char* FORMAT_SAMPLE = "sfx/modformatsample.wav";
 
@@ -37,71 +31,15 @@ bool endsWith(const std::string& text, const char* tail)
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// A folder of its own holding the built archive and the loose image, with an engine on
-// the headless backend that uses the archive, its screen in one depth.
-class LoadingEngine {
-public:
-    static LoadingEngine& get(int bpp)
-    {
-        static std::unique_ptr<LoadingEngine> current;
-        if (!current || current->bpp != bpp) {
-            current.reset();
-            current = std::make_unique<LoadingEngine>(bpp);
-        }
-        return *current;
-    }
-
-    explicit LoadingEngine(int depth)
-        : bpp(depth)
-    {
-        previous = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / ("pluck-loadbench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        const std::filesystem::path build(PLUCK_BINARY_DIR);
-        for (const char* name : {ARCHIVE, LOOSE_IMAGE}) {
-            std::filesystem::copy_file(build / name, dir / name, std::filesystem::copy_options::overwrite_existing);
-        }
-        std::filesystem::current_path(dir);
-        platform::setBackend(platform::BackendKind::Headless);
-        platform::HeadlessVideo::reset();
-        const std::string config = bpp == 16 ? "[VynDraw]\r\nbFullScreen=Yes\r\nbpp=16\r\n" : "[VynDraw]\r\nbFullScreen=No\r\n";
-        FILE* file = std::fopen("Pluckstormbrood2.cfg", "wb");
-        std::fwrite(config.data(), 1, config.size(), file);
-        std::fclose(file);
-        engine = new Vyn();
-        engine->pFileManager->useWad(ARCHIVE);
-    }
-
-    ~LoadingEngine()
-    {
-        delete engine;
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    LoadingEngine(const LoadingEngine&) = delete;
-    LoadingEngine& operator=(const LoadingEngine&) = delete;
-
-    // The pixel format of the screen, as SDL names it.
-    uint32_t screenFormat() const
-    {
-        return engine->pVynDraw != nullptr && engine->pVynDraw->bpp == 16 && engine->pVynDraw->bFullScreen
-                   ? SDL_PIXELFORMAT_RGB565
-                   : SDL_PIXELFORMAT_RGB888;
-    }
-
-    int bpp;
-    Vyn* engine = nullptr;
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path dir;
-};
+// The pixel format of the engine's screen, as SDL names it.
+uint32_t screenFormat(const Vyn& engine)
+{
+    return engine.pVynDraw->bFullScreen && engine.pVynDraw->bpp == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+}
 
 void BM_LoadAssets(benchmark::State& state)
 {
-    LoadingEngine& loading = LoadingEngine::get(static_cast<int>(state.range(0)));
+    Vyn& engine = BenchEngine::get(static_cast<int>(state.range(0)), true);
     for (auto _ : state) {
         global = new Global();
         global->loadAssets();
@@ -113,7 +51,7 @@ void BM_LoadAssets(benchmark::State& state)
         vyn = nullptr;
         delete global;
         global = nullptr;
-        vyn = loading.engine;
+        vyn = &engine;
         state.ResumeTiming();
     }
 }
@@ -126,11 +64,11 @@ struct Member {
 
 void BM_LoadAssets_SDL(benchmark::State& state)
 {
-    LoadingEngine& loading = LoadingEngine::get(static_cast<int>(state.range(0)));
-    const uint32_t format = loading.screenFormat();
+    Vyn& engine = BenchEngine::get(static_cast<int>(state.range(0)), true);
+    const uint32_t format = screenFormat(engine);
 
     std::vector<Member> members;
-    for (ListItem* item = loading.engine->pFileManager->wadEntries.children.pHead; item != nullptr; item = item->pNext) {
+    for (ListItem* item = engine.pFileManager->wadEntries.children.pHead; item != nullptr; item = item->pNext) {
         const auto* entry = static_cast<const WadEntry*>(item);
         if (entry->name != FORMAT_SAMPLE) {
             members.push_back({entry->name, entry->offset, entry->size});

@@ -47,6 +47,13 @@ protected:
 
     bool full() const { return GetParam() == PixelFormat::Rgb565; }
 
+    // The primary surface of that size and the back buffer of its flip chain.
+    void makeScreens(int w, int h, std::unique_ptr<VideoSurface>& front, std::unique_ptr<VideoSurface>& back)
+    {
+        ASSERT_EQ(device->createPrimary(w, h, &front), DD_OK);
+        ASSERT_EQ(device->getBackBuffer(&back), DD_OK);
+    }
+
     std::unique_ptr<VideoSurface> surface(int w, int h)
     {
         std::unique_ptr<VideoSurface> s;
@@ -213,9 +220,8 @@ TEST_P(VideoTest, PresentingCapturesTheBackSurface)
 {
     auto* headless = HeadlessVideo::current();
     std::unique_ptr<VideoSurface> front;
-    ASSERT_EQ(device->createPrimary(2, 1, &front), DD_OK);
     std::unique_ptr<VideoSurface> back;
-    ASSERT_EQ(device->getBackBuffer(&back), DD_OK);
+    ASSERT_NO_FATAL_FAILURE(makeScreens(2, 1, front, back));
     back->setPixel(1, 0, value(*back, BLUE));
     if (full()) {
         EXPECT_EQ(device->flip(*back, DDFLIP_WAIT | DDFLIP_NOVSYNC), DD_OK);
@@ -237,9 +243,8 @@ TEST_P(VideoTest, EachPresentShowsTheBackSurfaceAsItIsThen)
 {
     auto* headless = HeadlessVideo::current();
     std::unique_ptr<VideoSurface> front;
-    ASSERT_EQ(device->createPrimary(8, 8, &front), DD_OK);
     std::unique_ptr<VideoSurface> back;
-    ASSERT_EQ(device->getBackBuffer(&back), DD_OK);
+    ASSERT_NO_FATAL_FAILURE(makeScreens(8, 8, front, back));
     std::unique_ptr<VideoSurface> other = surface(8, 8);
     other->colorFill(nullptr, value(*other, GREEN));
     auto sprite = picture({{RED, 0, BLUE}, {0, WHITE, 0}});
