@@ -14,14 +14,6 @@
 #include "platform/Random.h"
 #include "platform/Window.h"
 
-namespace {
-
-constexpr int KEY_LEFT_CONTROL = 0x1D;
-constexpr int KEY_LEFT_SHIFT = 0x2A;
-constexpr int KEY_F1 = 0x3B;
-
-}  // namespace
-
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::WindowStyle CMainFrame::PreCreateWindow()
@@ -48,7 +40,8 @@ void CMainFrame::OnActivate()
 
 int CMainFrame::stepDebugLevel(const VynInput& input, int level)
 {
-    if (input.keyHeld(KEY_LEFT_CONTROL) && input.keyHeld(KEY_LEFT_SHIFT) && input.keyPressed(KEY_F1)) {
+    if (input.keyHeld(VynInput::KEY_LCONTROL) && input.keyHeld(VynInput::KEY_LSHIFT) &&
+        input.keyPressed(VynInput::KEY_F1)) {
         // The remainder keeps the sign of the level: a level configured below 0 steps up.
         return (level + 1) % 4;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Surface.h"
 #include "platform/DebugText.h"
+#include "platform/DrawLog.h"
 
 DebugFont::DebugFont(const LOGFONT* logFont)
 {
@@ -13,6 +14,15 @@ DebugFont::DebugFont(const LOGFONT* logFont)
 void DebugFont::print(Surface* dest, int x, int y, const std::string& text, uint32_t colour)
 {
     if (dest == nullptr || !dest->dxSurf) return;
+    if (platform::DrawLog* log = dest->backDrawLog()) {
+        platform::DrawRecord record;
+        record.kind = platform::DrawKind::Text;
+        record.text = text;
+        record.x = x;
+        record.y = y;
+        record.value = colour;
+        log->add(std::move(record));
+    }
     std::unique_ptr<platform::DeviceContext> dc;
     if (FAILED(platform::getDC(*dest->dxSurf, &dc))) return;
     dc->setTextColor(colour);

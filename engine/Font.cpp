@@ -5,8 +5,10 @@
 #include "engine/FileManager.h"
 #include "engine/Surface.h"
 #include "engine/Vyn.h"
+#include "platform/DrawLog.h"
 
-Font::Font(const std::string& prefix)
+Font::Font(const std::string& prefix_)
+    : prefix(prefix_)
 {
     for (int code = 0; code < 256; ++code) {
         std::string name = Vyn::format("%s_%d.bmp", prefix.c_str(), code);
@@ -40,6 +42,16 @@ int Font::getTextWidth(const std::string& text) const
 
 void Font::print(Surface* dest, double x, double y, const std::string& text, int flags)
 {
+    if (platform::DrawLog* log = dest != nullptr ? dest->backDrawLog() : nullptr) {
+        platform::DrawRecord record;
+        record.kind = platform::DrawKind::Print;
+        record.name = prefix;
+        record.text = text;
+        record.x = static_cast<int>(std::trunc(x));
+        record.y = static_cast<int>(std::trunc(y));
+        record.value = static_cast<uint32_t>(flags);
+        log->add(std::move(record));
+    }
     if (flags == CENTRED) x -= getTextWidth(text) / 2;
     if (flags == RIGHT) x -= getTextWidth(text);
     for (char c : text) {

@@ -21,6 +21,7 @@ public:
 
     enum Align { LEFT = 0, CENTRED = 1, RIGHT = 2 };
 
+    std::string prefix;
     Surface* glyphs[256] = {};  // owned; null: no glyph
     int spacing = 1;
     int spaceWidth = 8;

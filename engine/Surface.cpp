@@ -9,6 +9,7 @@
 #include "engine/VynDraw.h"
 #include "platform/Bitmap.h"
 #include "platform/DebugText.h"
+#include "platform/DrawLog.h"
 
 namespace {
 
@@ -24,6 +25,15 @@ int cut(double value)
 }
 
 }  // namespace
+
+platform::DrawLog* Surface::backDrawLog() const
+{
+    platform::DrawLog* log = platform::DrawLog::active();
+    if (log == nullptr || vyn == nullptr || vyn->pVynDraw == nullptr || this != vyn->pVynDraw->pBackSurface) {
+        return nullptr;
+    }
+    return log;
+}
 
 Surface::Surface()
 {
@@ -158,6 +168,16 @@ void Surface::draw(Surface* dest, double x, double y, const RECT* src, const DDB
     }
     const uint32_t flags = blitFlags | DDBLT_WAIT;
 
+    if (platform::DrawLog* log = dest != nullptr ? dest->backDrawLog() : nullptr) {
+        platform::DrawRecord record;
+        record.name = fileName;
+        record.x = cut(x);
+        record.y = cut(y);
+        record.source = source;
+        record.dest = target;
+        record.scale = scale;
+        log->add(std::move(record));
+    }
     if (dxSurf && dest != nullptr && dest->dxSurf) {
         HRESULT result = dest->dxSurf->blt(&target, *dxSurf, &source, flags, fx);
         if (result == DDERR_SURFACELOST && dxSurf->restore() == DD_OK) {
@@ -175,6 +195,13 @@ void Surface::draw(Surface* dest, double x, double y, const RECT* src, const DDB
 
 HRESULT Surface::fill(const RECT* rect, uint32_t colour)
 {
+    if (platform::DrawLog* log = backDrawLog()) {
+        platform::DrawRecord record;
+        record.kind = platform::DrawKind::Fill;
+        record.dest = rect != nullptr ? *rect : RECT{0, 0, width, height};
+        record.value = colour;
+        log->add(std::move(record));
+    }
     if (!dxSurf) return DDERR_GENERIC;
     return dxSurf->colorFill(rect, colour);
 }
@@ -211,6 +238,14 @@ void Surface::drawBoundingCircle(double x, double y)
     getBoundingCircle(x, y, &cx, &cy, &r);
     Surface* back = vyn->pVynDraw != nullptr ? vyn->pVynDraw->pBackSurface : nullptr;
     if (back == nullptr || !back->dxSurf) return;
+    if (platform::DrawLog* log = back->backDrawLog()) {
+        platform::DrawRecord record;
+        record.kind = platform::DrawKind::Circle;
+        record.x = cut(cx);
+        record.y = cut(cy);
+        record.dest = RECT{cut(cx - r), cut(cy - r), cut(cx + r), cut(cy + r)};
+        log->add(std::move(record));
+    }
     std::unique_ptr<platform::DeviceContext> dc;
     if (FAILED(platform::getDC(*back->dxSurf, &dc))) return;
     dc->setPenColor(0xFFFFFF);

@@ -10,6 +10,10 @@
 #include "engine/ListItem.h"
 #include "platform/Video.h"
 
+namespace platform {
+class DrawLog;
+}
+
 class Surface : public ListItem {
 public:
     Surface();
@@ -40,6 +44,8 @@ public:
     void setHotspot(int anchor);
     void getBoundingCircle(double x, double y, double* centreX, double* centreY, double* radius) const;
     void drawBoundingCircle(double x, double y);
+    // The open draw log when this is the back surface that frames are drawn on; else null.
+    platform::DrawLog* backDrawLog() const;
 
     Surface* pNextFrame = this;  // not owned; null ends the chain
     int width = 0;

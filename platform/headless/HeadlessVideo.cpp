@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/DrawLog.h"
 #include "platform/VideoCaps.h"
 #include "platform/VideoShared.h"
 #include "platform/Window.h"
@@ -138,9 +139,17 @@ HRESULT HeadlessVideo::setDisplayMode(int width, int height, int bpp)
     return DD_OK;
 }
 
+void HeadlessVideo::endDrawFrame(bool presented)
+{
+    if (DrawLog* log = DrawLog::active()) log->endFrame(presented);
+}
+
 HRESULT HeadlessVideo::present(VideoSurface& back)
 {
-    if (screenSurfacesLost() || back.isLost()) return DDERR_SURFACELOST;
+    if (screenSurfacesLost() || back.isLost()) {
+        endDrawFrame(false);
+        return DDERR_SURFACELOST;
+    }
     RECT copied = back.changedRect();
     if (!presented || presented->width() != back.width() || presented->height() != back.height() ||
         presented->format() != back.format()) {
@@ -163,6 +172,7 @@ HRESULT HeadlessVideo::present(VideoSurface& back)
     back.clearChanged();
     presentedFrom = back.serial();
     presentCount++;
+    endDrawFrame(true);
     return DD_OK;
 }
 
@@ -186,6 +196,7 @@ HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)
     if (losses != seenLosses) {
         seenLosses = losses;
         loseSurfaces();
+        endDrawFrame(false);
         return DDERR_SURFACELOST;
     }
     return present(back);

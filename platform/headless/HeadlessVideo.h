@@ -2,7 +2,8 @@
 // The headless display device: no window. Presenting captures the picture, which tests
 // read (and can write to a file for a person to look at); the window's focus and the quit
 // request are set by tests, and the focus can be scheduled to come back at a time of the
-// virtual clock, so that the wait for a lost display runs without a real window.
+// virtual clock, so that the wait for a lost display runs without a real window. Every
+// present, shown or dropped, ends a frame of the open draw log (platform/DrawLog.h).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -71,6 +72,7 @@ public:
 private:
     HeadlessVideo() = default;
     HRESULT present(VideoSurface& back);
+    static void endDrawFrame(bool presented);
 
     // A present keeps a copy of the picture in the back surface's own format; it becomes
     // XRGB8888 only when a test looks at it.

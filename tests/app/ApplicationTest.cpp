@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int KEY_ESCAPE = 1;
-
 // The whole program on the headless backend in a folder holding the built data.
 class ApplicationTest : public ::testing::Test {
 protected:
@@ -47,7 +45,7 @@ TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        platform::headless::pressKey(KEY_ESCAPE);
+        platform::headless::pressKey(VynInput::KEY_ESCAPE);
     });
     const int status = CFrameworkApp().run();
     player.join();
@@ -117,21 +115,21 @@ TEST_F(DebugLevelKeys, LeftControlLeftShiftAndAFreshF1StepTheLevel)
 {
     using namespace platform::headless;
     step(0);  // the first poll acquires the devices
-    pressKey(0x1D);
-    pressKey(0x2A);
+    pressKey(VynInput::KEY_LCONTROL);
+    pressKey(VynInput::KEY_LSHIFT);
     EXPECT_EQ(step(0), 0);
-    pressKey(0x3B);
+    pressKey(VynInput::KEY_F1);
     EXPECT_EQ(step(3), 0);
     EXPECT_EQ(step(1), 1) << "F1 still held: no fresh press";
-    releaseKey(0x3B);
+    releaseKey(VynInput::KEY_F1);
     step(0);
-    pressKey(0x3B);
+    pressKey(VynInput::KEY_F1);
     EXPECT_EQ(step(-3), -2) << "a level below 0 steps toward 0";
-    releaseKey(0x3B);
-    releaseKey(0x1D);
+    releaseKey(VynInput::KEY_F1);
+    releaseKey(VynInput::KEY_LCONTROL);
     step(0);
-    pressKey(0x9D);  // right Control does not count
-    pressKey(0x3B);
+    pressKey(VynInput::KEY_RCONTROL);  // does not count
+    pressKey(VynInput::KEY_F1);
     EXPECT_EQ(step(1), 1);
     resetInput();
 }

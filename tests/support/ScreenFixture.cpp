@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "engine/Vyn.h"
+#include "engine/VynInput.h"
 #include "game/core/Context.h"
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -68,6 +69,7 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-intro40", 8}, {"gfx/chicken-intro40Left", 8},
     {"gfx/chicken-intro80", 8}, {"gfx/chicken-intro160", 8},
     {"system/qwlogoglint", 4},  {"system/halftone32", 16},
+    {"gfx/hud", 6},
 };
 
 // An uncompressed 24-bit bottom-up bitmap of one colour (0xRRGGBB).
@@ -220,10 +222,10 @@ int ScreenFixture::updateOfTime(double t, bool afterAdvance)
 
 void ScreenFixture::pressEscape()
 {
-    platform::headless::pressKey(1);
+    platform::headless::pressKey(VynInput::KEY_ESCAPE);
 }
 
 void ScreenFixture::releaseEscape()
 {
-    platform::headless::releaseKey(1);
+    platform::headless::releaseKey(VynInput::KEY_ESCAPE);
 }
