@@ -54,6 +54,39 @@ void widenToStereo16(const uint8_t* bytes, uint32_t frames, const WaveFormat& fo
     }
 }
 
+// Upsampling by a whole factor: each output frame between two source frames is a windowed
+// sinc over the INTERPOLATION_HALF_TAPS source frames on either side, in fixed point with
+// INTERPOLATION_BITS bits after the point; the frames at the source's own instants are its
+// samples as they are. Returns factor rows of taps, row p for the output frame p / factor
+// of a source frame past one.
+constexpr int INTERPOLATION_HALF_TAPS = 8;
+constexpr int INTERPOLATION_BITS = 14;
+
+std::vector<int16_t> interpolationTaps(uint32_t factor)
+{
+    constexpr int width = 2 * INTERPOLATION_HALF_TAPS;
+    constexpr double one = 1 << INTERPOLATION_BITS;
+    std::vector<int16_t> taps(size_t(factor) * width, 0);
+    taps[INTERPOLATION_HALF_TAPS - 1] = static_cast<int16_t>(one);
+    for (uint32_t p = 1; p < factor; ++p) {
+        double weights[width];
+        double sum = 0.0;
+        for (int j = 0; j < width; ++j) {
+            // The source frame's distance from the output's instant, in source frames.
+            const double d = (j - INTERPOLATION_HALF_TAPS + 1) - double(p) / factor;
+            const double t = d / INTERPOLATION_HALF_TAPS;
+            const double blackman = 0.42 + 0.5 * std::cos(M_PI * t) + 0.08 * std::cos(2.0 * M_PI * t);
+            weights[j] = std::sin(M_PI * d) / (M_PI * d) * blackman;
+            sum += weights[j];
+        }
+        // A constant stays the same constant.
+        for (int j = 0; j < width; ++j) {
+            taps[size_t(p) * width + j] = static_cast<int16_t>(std::lrint(weights[j] / sum * one));
+        }
+    }
+    return taps;
+}
+
 int16_t clampSample(float value)
 {
     if (value >= 32767.0f) {
@@ -464,6 +497,11 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
         return;
     }
 
+    if (out.samplesPerSec % in.samplesPerSec == 0) {
+        upsample(voice, first, last, out.samplesPerSec / in.samplesPerSec);
+        return;
+    }
+
     const uint32_t from = first > RESAMPLE_CONTEXT_FRAMES ? first - RESAMPLE_CONTEXT_FRAMES : 0;
     const uint32_t to = std::min(voice.frames, last + RESAMPLE_CONTEXT_FRAMES);
     // Depth and channels are widened here, exactly; SDL resamples.
@@ -517,6 +555,76 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
         voice.mixed[2 * d] = left;
         voice.mixed[2 * d + 1] = right;
     }
+}
+
+void AudioMixer::upsample(AudioVoice& voice, uint32_t first, uint32_t last, uint32_t factor)
+{
+    const WaveFormat& in = voice.desc.format;
+    constexpr uint32_t half = INTERPOLATION_HALF_TAPS;
+    constexpr uint32_t width = 2 * half;
+    // The source frames the filter reaches, one channel after the other, with silence
+    // beyond either end of the sound.
+    const uint32_t from = first > half ? first - half : 0;
+    const uint32_t to = std::min(voice.frames, last + half);
+    const size_t lead = half - (first - from);
+    const size_t span = lead + (to - from) + half;
+    std::vector<int16_t> widened(size_t(to - from) * 2);
+    widenToStereo16(voice.bytes.data() + size_t(from) * in.blockAlign, to - from, in, widened.data());
+    std::vector<int16_t> channels(span * 2, 0);
+    int16_t* leftIn = channels.data();
+    int16_t* rightIn = channels.data() + span;
+    for (size_t i = 0; i < to - from; ++i) {
+        leftIn[lead + i] = widened[2 * i];
+        rightIn[lead + i] = widened[2 * i + 1];
+    }
+    const std::vector<int16_t> taps = interpolationTaps(factor);
+
+    // Worked out before the lock, so that mixing waits only for the copy. Output frame
+    // (first + i) * factor + p takes the taps of row p over channel frames i + 1 onwards;
+    // one row at a time over a block of frames, so that the sums run side by side.
+    const uint64_t begin = uint64_t(first) * factor;
+    const uint64_t end = uint64_t(last) * factor;
+    std::vector<int16_t> result(size_t(end - begin) * 2);
+    const uint32_t count = last - first;
+    constexpr uint32_t block = 2048;
+    std::vector<int32_t> sums(block);
+    for (uint32_t c = 0; c < 2; ++c) {
+        const int16_t* channel = channels.data() + c * span;
+        for (uint32_t i = 0; i < count; ++i) {
+            result[(size_t(i) * factor) * 2 + c] = channel[i + half];
+        }
+        for (uint32_t p = 1; p < factor; ++p) {
+            const int16_t* row = taps.data() + size_t(p) * width;
+            for (uint32_t b = 0; b < count; b += block) {
+                const uint32_t n = std::min(block, count - b);
+                std::fill_n(sums.begin(), n, 1 << (INTERPOLATION_BITS - 1));
+                for (uint32_t j = 0; j < width; ++j) {
+                    const int32_t tap = row[j];
+                    const int16_t* from = channel + b + 1 + j;
+                    for (uint32_t i = 0; i < n; ++i) sums[i] += tap * from[i];
+                }
+                for (uint32_t i = 0; i < n; ++i) {
+                    const int32_t value = sums[i] >> INTERPOLATION_BITS;
+                    result[((size_t(b) + i) * factor + p) * 2 + c] =
+                        static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767));
+                }
+            }
+        }
+    }
+
+    std::lock_guard<std::mutex> lock(mutex);
+    // The output format may have changed meanwhile; setOutputFormat converts again then.
+    if (voice.inPlace || output.samplesPerSec != in.samplesPerSec * factor) {
+        return;
+    }
+    const uint64_t total = uint64_t(voice.frames) * factor;
+    if (voice.mixed.size() != total * 2) {
+        voice.mixed = ZeroedBuffer<int16_t>(total * 2);
+        if (voice.position >= total) {
+            voice.position = 0;
+        }
+    }
+    std::memcpy(voice.mixed.data() + begin * 2, result.data(), result.size() * sizeof(int16_t));
 }
 
 }  // namespace platform

@@ -126,6 +126,8 @@ private:
     bool playableInPlace(const AudioVoice& voice) const;
     // Gives a voice played in place its own copy; the mutex is held.
     void copyOut(AudioVoice& voice);
+    // Converts source frames [first, last) to an output rate `factor` times the voice's.
+    void upsample(AudioVoice& voice, uint32_t first, uint32_t last, uint32_t factor);
     void event(const char* what, const AudioVoice& voice, const char* suffix = "");
     void mixVoice(AudioVoice& voice, float* accumulator, uint32_t frames);
 

@@ -319,6 +319,26 @@ TEST_F(HeadlessDevice, OtherRatesAreResampledAndTheCursorStaysInTheBuffersOwnByt
     ASSERT_EQ(headless->events().back(), "end ");
 }
 
+TEST_F(HeadlessDevice, ARateThatDividesTheOutputRateKeepsItsSamplesAndInterpolatesBetweenThem)
+{
+    start(makePcmFormat(2, 44100, 16));
+    const double hz = 5000;
+    const double amplitude = 12000;
+    SoundBuffer* sound = make16(tone(2000, hz, amplitude), 1, 22050);
+    sound->play(false);
+    headless->mixFrames(4000);
+    const std::vector<int> left = channel(0);
+    const std::vector<int16_t> source = tone(2000, hz, amplitude);
+    double worst = 0;
+    for (int i = 100; i < 1900; ++i) {
+        ASSERT_EQ(left[2 * i], source[i]) << i;
+        const double between = amplitude * std::sin(2 * M_PI * hz * (i + 0.5) / 22050);
+        worst = std::max(worst, std::abs(left[2 * i + 1] - between));
+    }
+    EXPECT_LT(worst, 0.02 * amplitude);
+    EXPECT_EQ(channel(1), left);
+}
+
 TEST_F(HeadlessDevice, OutputFormatsOfTheDeviceAreHonoured)
 {
     start(makePcmFormat(1, 11025, 8));
