@@ -284,6 +284,15 @@ TEST_P(VideoTest, EachPresentShowsTheBackSurfaceAsItIsThen)
         ASSERT_EQ(device->bltToWindow(*back), DD_OK) << what;
         EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb()) << what;
     }
+
+    // Presents that capture nothing leave what changed to the next one that does.
+    HeadlessVideo::setCapturing(false);
+    back->setPixel(2, 2, value(*back, GREEN));
+    ASSERT_EQ(device->bltToWindow(*back), DD_OK);
+    HeadlessVideo::setCapturing(true);
+    back->setPixel(5, 6, value(*back, RED));
+    ASSERT_EQ(device->bltToWindow(*back), DD_OK);
+    EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VideoTest, ::testing::Values(PixelFormat::Xrgb8888, PixelFormat::Rgb565),
