@@ -36,7 +36,8 @@ BenchEngine::BenchEngine(int bpp, bool withData)
     std::filesystem::current_path(dir);
     platform::setBackend(platform::BackendKind::Headless);
     platform::HeadlessVideo::reset();
-    const std::string config = bpp == 16 ? "[VynDraw]\r\nbFullScreen=Yes\r\nbpp=16\r\n" : "[VynDraw]\r\nbFullScreen=No\r\n";
+    const std::string config =
+        bpp == 16 ? "[VynDraw]\r\nbFullScreen=Yes\r\nbpp=16\r\n" : "[VynDraw]\r\nbFullScreen=No\r\n";
     FILE* file = std::fopen("Pluckstormbrood2.cfg", "wb");
     std::fwrite(config.data(), 1, config.size(), file);
     std::fclose(file);

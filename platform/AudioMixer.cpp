@@ -453,7 +453,8 @@ void AudioMixer::loseAll()
         all = voices;
     }
     for (const auto& voice : all) {
-        std::fill(voice->bytes.begin(), voice->bytes.end(), uint8_t(voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00));
+        const uint8_t silence = voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00;
+        std::fill(voice->bytes.begin(), voice->bytes.end(), silence);
     }
 }
 

@@ -160,7 +160,8 @@ HRESULT SdlVideo::present(VideoSurface& back)
         int pitch = 0;
         if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return DDERR_GENERIC;
         SDL_LockSurface(source);
-        const uint8_t* from = static_cast<const uint8_t*>(source->pixels) + static_cast<size_t>(area.y) * source->pitch +
+        const uint8_t* from = static_cast<const uint8_t*>(source->pixels) +
+                              static_cast<size_t>(area.y) * source->pitch +
                               static_cast<size_t>(area.x) * source->format->BytesPerPixel;
         SDL_ConvertPixels(area.w, area.h, source->format->format, from, source->pitch, SDL_PIXELFORMAT_RGB888, pixels,
                           pitch);

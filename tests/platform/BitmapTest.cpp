@@ -157,7 +157,8 @@ TEST_P(BitmapTransfer, EveryChannelValueLandsAsTheSurfaceFormatKeepsIt)
                 expected = surface->mapRgb(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
             }
             if (surface->pixel(x, y) != expected && wrong++ < 3) {
-                ADD_FAILURE() << "at (" << x << ", " << y << "): " << surface->pixel(x, y) << " instead of " << expected;
+                ADD_FAILURE() << "at (" << x << ", " << y << "): " << surface->pixel(x, y) << " instead of "
+                              << expected;
             }
         }
     }
