@@ -70,10 +70,12 @@ TEST_F(PlayerDataTest, JoiningRespawnsTheShipAfterOneAndAHalfSeconds)
         ++frames;
     }
     EXPECT_EQ(frames, 38);  // 1.5 s counted down by 0.04
+    // Back below the screen at 500 and, in the same frame, half-way up to its target
+    // under its shield.
     EXPECT_EQ(p.ship->x, 300.0);
-    EXPECT_EQ(p.ship->y, 500.0);
+    EXPECT_EQ(p.ship->y, 450.0);
     EXPECT_EQ(p.ship->targetY, 400);
-    EXPECT_EQ(p.ship->invulnerableFrames, 50);
+    EXPECT_EQ(p.ship->invulnerableFrames, 49);
 }
 
 TEST_F(PlayerDataTest, FoodTreasureAndExtraLives)
