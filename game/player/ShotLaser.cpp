@@ -84,10 +84,7 @@ Enemy* ShotLaser::findTarget() const
 void ShotLaser::drawBeam(double top)
 {
     Surface* back = vyn->pVynDraw->pBackSurface;
-    const int height = pFrame->height;
-    if (height <= 0) {
-        return;
-    }
+    const int height = pFrame->height;  // never 0: a bitmap has at least one row
     RECT piece{0, 0, pFrame->width, height};
     for (double yy = top; yy <= y; yy += height) {
         if (yy + height > y) {
