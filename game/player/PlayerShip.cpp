@@ -53,6 +53,22 @@ int settle(int value, int rest)
     return value;
 }
 
+// Calls touch for each item of the list that the ship touches, in list order; the next item
+// is taken before the call, which may change the list.
+template <class Item, class Touch>
+void forEachTouching(const Sprite& ship, List& list, Touch touch)
+{
+    ListItem* item = list.pHead;
+    while (item != nullptr) {
+        ListItem* next = item->pNext;
+        auto* touched = static_cast<Item*>(item);
+        if (ship.collidesWith(*touched)) {
+            touch(touched);
+        }
+        item = next;
+    }
+}
+
 }  // namespace
 
 PlayerShip::PlayerShip(int player)
@@ -182,17 +198,10 @@ void PlayerShip::launchMissile()
 // Also under the shield.
 void PlayerShip::collectBonuses()
 {
-    ListItem* item = global->game->bonuses->children.pHead;
-    while (item != nullptr) {
-        // A collected bonus may change the list.
-        ListItem* next = item->pNext;
-        auto* bonus = static_cast<Bonus*>(item);
-        if (collidesWith(*bonus)) {
-            pickUp(bonus);
-            bonus->collect(this);
-        }
-        item = next;
-    }
+    forEachTouching<Bonus>(*this, global->game->bonuses->children, [this](Bonus* bonus) {
+        pickUp(bonus);
+        bonus->collect(this);
+    });
 }
 
 // Every touching enemy takes its damage; only the first loss counts, since the player has
@@ -200,26 +209,14 @@ void PlayerShip::collectBonuses()
 void PlayerShip::collide()
 {
     ContextGame& game = *global->game;
-    ListItem* item = game.enemies->children.pHead;
-    while (item != nullptr) {
-        ListItem* next = item->pNext;
-        auto* enemy = static_cast<Enemy*>(item);
-        if (collidesWith(*enemy)) {
-            hitByEnemy(enemy);
-            enemy->hitByShip(this);
-        }
-        item = next;
-    }
-    item = game.enemyProjectiles->children.pHead;
-    while (item != nullptr) {
-        ListItem* next = item->pNext;
-        auto* projectile = static_cast<EnemyProjectile*>(item);
-        if (collidesWith(*projectile)) {
-            hitByShot(projectile);
-            projectile->hitByShip(this);
-        }
-        item = next;
-    }
+    forEachTouching<Enemy>(*this, game.enemies->children, [this](Enemy* enemy) {
+        hitByEnemy(enemy);
+        enemy->hitByShip(this);
+    });
+    forEachTouching<EnemyProjectile>(*this, game.enemyProjectiles->children, [this](EnemyProjectile* projectile) {
+        hitByShot(projectile);
+        projectile->hitByShip(this);
+    });
 }
 
 void PlayerShip::respawn()

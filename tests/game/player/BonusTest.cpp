@@ -13,7 +13,6 @@
 #include "game/player/PlayerShip.h"
 #include "game/player/Weapon.h"
 #include "platform/Random.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/WorldFixture.h"
 
@@ -31,15 +30,6 @@ namespace {
 
 class BonusTest : public WorldFixture {
 protected:
-    // The sound events of what the call does (outside a frame).
-    template <class Call>
-    std::vector<std::string> soundsOf(Call call)
-    {
-        platform::HeadlessAudio* audio = platform::HeadlessAudio::current();
-        audio->clearEvents();
-        call();
-        return audio->events();
-    }
     bool hasSparkle() const
     {
         for (ListItem* item = global->game->sparkles->children.pHead; item != nullptr; item = item->pNext) {

@@ -9,7 +9,6 @@
 #include "game/player/PlayerMessage.h"
 #include "game/player/PlayerShip.h"
 #include "game/player/Weapon.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,15 +24,6 @@ protected:
     bool heard(const std::vector<std::string>& sounds, const std::string& file) const
     {
         return std::find(sounds.begin(), sounds.end(), "play " + file) != sounds.end();
-    }
-    // The sound events of what the call does (outside a frame).
-    template <class Call>
-    std::vector<std::string> soundsOf(Call call)
-    {
-        platform::HeadlessAudio* audio = platform::HeadlessAudio::current();
-        audio->clearEvents();
-        call();
-        return audio->events();
     }
     const PlayerMessage* lastMessage(int p) const
     {

@@ -13,7 +13,6 @@
 #include "game/player/ShotLaser.h"
 #include "game/player/ShotZigzag.h"
 #include "platform/Random.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/WorldFixture.h"
 
@@ -254,11 +253,7 @@ TEST_F(PlayerShotTest, AMissileStrikesEveryEnemyWithTwentyFiveHundredButNotTheIn
         enemies.push_back(enemy);
     }
     Missile missile(1, 20, 400);
-    const auto sounds = [&] {
-        platform::HeadlessAudio::current()->clearEvents();
-        flyToDetonation(missile, 100);
-        return platform::HeadlessAudio::current()->events();
-    }();
+    const auto sounds = soundsOf([&] { flyToDetonation(missile, 100); });
     ASSERT_TRUE(missile.bDead);
     for (size_t i = 0; i < enemies.size(); ++i) {
         SCOPED_TRACE(i);

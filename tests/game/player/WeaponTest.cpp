@@ -7,7 +7,6 @@
 #include "game/player/ShotLaser.h"
 #include "game/player/ShotZigzag.h"
 #include "game/player/Weapon.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +100,7 @@ TEST_F(WeaponTest, AVolleyPlaysTheKindsSoundAndSetsTheNextFireTime)
     game().elapsed = 3.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
-        platform::HeadlessAudio::current()->clearEvents();
-        volley(c.kind, 0);
-        EXPECT_TRUE(hasEvent(platform::HeadlessAudio::current()->events(), c.sound));
+        EXPECT_TRUE(hasEvent(soundsOf([&] { volley(c.kind, 0); }), c.sound));
         EXPECT_DOUBLE_EQ(player(0).weapons[c.kind]->nextFireTime, 3.0 + c.interval);
     }
 }
