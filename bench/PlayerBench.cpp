@@ -1,18 +1,14 @@
-// One frame of both players in the middle of a fight, on the headless backend over the
-// built data archive: the shots in flight (volleys of one weapon kind at firepower 20,
-// fired by both players as often as its interval allows) against 40 invulnerable enemies,
-// then both players' state and ships (controls, steering, pick-ups and the collision tests
-// against every enemy). Effects of high detail are off, so that nothing but the players'
-// own objects piles up. The argument is the weapon: 0 crystal, 1 zigzag, 2 laser.
+// One frame of both players in the middle of a fight, on the headless backend with the
+// assets of the built data archive: the shots in flight (volleys of one weapon kind at
+// firepower 20, fired by both players as often as its interval allows) against 40
+// invulnerable enemies, then both players' state and ships (controls, steering, pick-ups
+// and the collision tests against every enemy). Effects of high detail are off, so that
+// nothing but the players' own objects piles up. The argument is the weapon: 0 crystal,
+// 1 zigzag, 2 laser.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include <unistd.h>
-
 #include "Global.h"
+#include "bench/BenchEngine.h"
 #include "engine/ObjectList.h"
 #include "engine/SurfaceChain.h"
 #include "engine/Vyn.h"
@@ -21,54 +17,41 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerShip.h"
 #include "game/player/Weapon.h"
-#include "platform/Backend.h"
 
 namespace {
 
 constexpr int ENEMIES = 40;
 constexpr int FIREPOWER = Weapon::MAX_POWER;
 
-// The program's root object, loaded from the built archive in a folder of its own.
+// Every asset loaded from the built archive into a root object on the bench's engine, at
+// the game's default depth (16 bits, full screen); deleted again, leaving the engine.
 class LoadedWorld {
 public:
-    static LoadedWorld& get()
-    {
-        static std::unique_ptr<LoadedWorld> world = std::make_unique<LoadedWorld>();
-        return *world;
-    }
     LoadedWorld()
+        : engine(BenchEngine::get(16, true))
     {
-        previous = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / ("pluck-playerbench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
-        const std::filesystem::path build(PLUCK_BINARY_DIR);
-        for (const char* name : {"Pluckstormbrood2.dat", "channelLogo.bmp"}) {
-            std::filesystem::copy_file(build / name, name, std::filesystem::copy_options::overwrite_existing);
-        }
-        platform::setBackend(platform::BackendKind::Headless);
         global = new Global();
-        global->init();
+        global->loadAssets();
     }
     ~LoadedWorld()
     {
+        global->assets.children.deleteAll();
+        // The engine is the bench's, not the root object's.
+        vyn = nullptr;
         delete global;
         global = nullptr;
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        vyn = &engine;
     }
+    LoadedWorld(const LoadedWorld&) = delete;
+    LoadedWorld& operator=(const LoadedWorld&) = delete;
 
 private:
-    std::filesystem::path previous;
-    std::filesystem::path dir;
+    Vyn& engine;
 };
 
 // A new game with both players flying and a formation of 40 chickens above them.
 ContextGame& newFight(int weaponKind)
 {
-    LoadedWorld::get();
-    delete global->game;
     global->game = new ContextGame();
     global->saveData.detail = 0;
     ContextGame& game = *global->game;
@@ -100,6 +83,7 @@ int shotsInFlight(const ContextGame& game)
 
 void BM_PlayerFrame(benchmark::State& state)
 {
+    LoadedWorld world;
     ContextGame& game = newFight(static_cast<int>(state.range(0)));
     const double period = vyn->timer.period;
     long long shots = 0;
@@ -117,8 +101,6 @@ void BM_PlayerFrame(benchmark::State& state)
         shots += shotsInFlight(game);
     }
     state.counters["shots_in_flight"] = benchmark::Counter(static_cast<double>(shots), benchmark::Counter::kAvgIterations);
-    delete global->game;
-    global->game = nullptr;
 }
 BENCHMARK(BM_PlayerFrame)->Arg(0)->Arg(1)->Arg(2);
 
