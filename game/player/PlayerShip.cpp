@@ -41,7 +41,7 @@ constexpr int FLAME_IDLE = 0;
 constexpr int FLAME_SPREAD = 10;  // half the distance between the nozzles when level
 constexpr double FLAME_DROP = 15.0;  // nozzles below the ship's centre
 
-// One step toward zero (or toward `rest`).
+// One step toward rest.
 int settle(int value, int rest)
 {
     if (value > rest) {

@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -420,7 +419,7 @@ TEST_F(PlayerShipTest, APlayerFliesAndFiresAtAChicken)
     EXPECT_NEAR(ship.x, 552.0, 0.01);
     EXPECT_EQ(ship.tilt, 4);
     // As large as a chicken: the accelerating shot covers up to 20 pixels a frame here.
-    Enemy* chicken = addEnemy(552, 150, 40, RED);
+    addEnemy(552, 150, 40, RED);
     run(1);
     EXPECT_EQ(shown(552, 150), RED);
 
@@ -432,7 +431,6 @@ TEST_F(PlayerShipTest, APlayerFliesAndFiresAtAChicken)
     EXPECT_EQ(player(1).kills, 1);
     EXPECT_EQ(player(1).volleys, 1);
     EXPECT_EQ(player(0).score.get(), 0);
-    (void)chicken;
 }
 
 }  // namespace
