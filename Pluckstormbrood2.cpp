@@ -7,8 +7,9 @@ int CFrameworkApp::run()
 {
     CMainFrame frame;
     frame.PreCreateWindow();
-    frame.OnCreate();
+    // Before the window is made: its first activation comes while everything loads.
     platform::setActivationHandler([&frame] { frame.OnActivate(); });
+    frame.OnCreate();
     // A close asked for while everything was loading ends the program before any screen runs.
     if (!platform::quitRequested()) {
         frame.GameThread();
