@@ -188,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(Values, FramePeriodTest,
                                            PeriodCase {"Zero", "0", 0.04, "0.04000000"},
                                            PeriodCase {"Negative", "-1", 0.04, "0.04000000"},
                                            PeriodCase {"Infinite", "1e999", 0.04, "0.04000000"},
+                                           PeriodCase {"TooLongToWait", "1e308", 0.04, "0.04000000"},
+                                           PeriodCase {"JustTooLong", "4294967.296", 0.04, "0.04000000"},
+                                           PeriodCase {"LongestWait", "4294967.295", 4294967.295,
+                                                       "4294967.29500000"},
                                            PeriodCase {"NotANumber", "fast", 0.04, "0.04000000"}),
                          [](const ::testing::TestParamInfo<PeriodCase>& info) { return info.param.label; });
 
