@@ -36,6 +36,17 @@ uint32_t sdlFormat(PixelFormat format)
                 std::min(a.bottom, b.bottom)};
 }
 
+// SDL's fill needs the pixels at hand: a surface that is the source of keyed blits keeps
+// them run-length encoded and hands them out only while it is locked.
+int fillPixels(SDL_Surface* surface, const SDL_Rect* area, uint32_t value)
+{
+    const bool mustLock = SDL_MUSTLOCK(surface);
+    if (mustLock && SDL_LockSurface(surface) != 0) return -1;
+    const int result = SDL_FillRect(surface, area, value);
+    if (mustLock) SDL_UnlockSurface(surface);
+    return result;
+}
+
 }  // namespace
 
 int bitsPerPixel(PixelFormat format)
@@ -135,7 +146,7 @@ HRESULT VideoSurface::colorFill(const RECT* rect, uint32_t value)
     if (emptyRect(r)) return DD_OK;
     SDL_Rect area = toSdl(r);
     SDL_SetClipRect(surface, nullptr);
-    return SDL_FillRect(surface, &area, value) == 0 ? DD_OK : DDERR_GENERIC;
+    return fillPixels(surface, &area, value) == 0 ? DD_OK : DDERR_GENERIC;
 }
 
 HRESULT VideoSurface::restore()
@@ -145,7 +156,7 @@ HRESULT VideoSurface::restore()
     lost = false;
     // The memory comes back; what it held does not.
     SDL_SetClipRect(surface, nullptr);
-    SDL_FillRect(surface, nullptr, 0);
+    fillPixels(surface, nullptr, 0);
     return DD_OK;
 }
 

@@ -224,6 +224,36 @@ TEST_P(SurfaceTest, LostImageIsRestoredReloadedAndDrawnInTheSameCall)
     EXPECT_EQ(at(back(), 10, 10), 0u);
 }
 
+// A keyed blit makes the platform keep a source's pixels run-length encoded; a fill and
+// the clear of a restore must still reach them.
+TEST_P(SurfaceTest, FillsAndRestoresWorkOnEverySurfaceAtAnyTime)
+{
+    Surface* keyed = solid("keyed.bmp", 4, 4, BLUE);
+    keyed->draw(&back(), 10, 10, nullptr, nullptr, 1.0);
+    Surface* neverDrawn = solid("plain.bmp", 4, 4, BLUE);
+    Surface blank;
+    blank.createDXSurface(4, 4);
+    blank.draw(&back(), 10, 10, nullptr, nullptr, 1.0);
+    for (Surface* surface : {keyed, neverDrawn, &blank, &back()}) {
+        SCOPED_TRACE(surface->fileName.empty() ? "no file" : surface->fileName);
+        EXPECT_EQ(surface->fill(nullptr, value(RED)), DD_OK);
+        EXPECT_EQ(at(*surface, 1, 1), value(RED));
+        RECT corner{0, 0, 1, 1};
+        EXPECT_EQ(surface->fill(&corner, value(GREEN)), DD_OK);
+        EXPECT_EQ(at(*surface, 0, 0), value(GREEN));
+        EXPECT_EQ(at(*surface, 1, 1), value(RED));
+        surface->dxSurf->markLost();
+        EXPECT_EQ(surface->dxSurf->restore(), DD_OK);
+        EXPECT_EQ(at(*surface, 1, 1), 0u);
+        // And the keyed blits go on showing what the surface holds now.
+        surface->fill(nullptr, value(WHITE));
+        if (surface != &back()) {
+            surface->draw(&back(), 100, 100, nullptr, nullptr, 1.0);
+            EXPECT_EQ(at(back(), 100, 100), value(WHITE));
+        }
+    }
+}
+
 TEST_P(SurfaceTest, ALostImageIsReadAgainFromWhereItWasFirstRead)
 {
     // The archive holds a green "gfx/a.bmp"; the disk a red one, and a blue picture that
