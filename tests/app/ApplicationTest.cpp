@@ -157,11 +157,20 @@ TEST_F(DebugLevelKeys, LeftControlLeftShiftAndAFreshF1StepTheLevel)
     EXPECT_EQ(step(-3), -2) << "a level below 0 steps toward 0";
     releaseKey(0x3B);
     releaseKey(0x1D);
+    releaseKey(0x2A);
     step(0);
-    pressKey(0x9D);  // right Control does not count
-    pressKey(0x3B);
-    EXPECT_EQ(step(1), 1);
-    resetInput();
+    // The right-hand Control and Shift do not count, each in place of its left twin.
+    const struct {
+        int control, shift;
+    } rightHand[] = {{0x9D, 0x2A}, {0x1D, 0x36}, {0x9D, 0x36}};
+    for (const auto& keys : rightHand) {
+        pressKey(keys.control);
+        pressKey(keys.shift);
+        pressKey(0x3B);
+        EXPECT_EQ(step(1), 1) << keys.control << " " << keys.shift;
+        resetInput();
+        step(0);
+    }
 }
 
 }  // namespace
