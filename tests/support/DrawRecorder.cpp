@@ -84,6 +84,19 @@ std::vector<std::string> describe(const std::vector<Blit>& blits)
     return lines;
 }
 
+std::vector<std::string> placesOf(const std::vector<Blit>& blits)
+{
+    std::vector<std::string> lines;
+    for (const Blit& blit : blits) {
+        std::ostringstream line;
+        line << blit.image;
+        if (blit.frame >= 0) line << "#" << blit.frame;
+        line << " at " << blit.at();
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
 std::vector<int> frameIndexes(const std::vector<Blit>& blits)
 {
     std::vector<int> indexes;

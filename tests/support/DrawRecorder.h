@@ -72,6 +72,8 @@ std::vector<Blit> blitsOf(const platform::DrawFrame& frame, const std::string& i
 // Each blit as it prints ("gfx/sparc#37 at (200, 100) from (0, 0)-(4, 4)"), for comparing
 // whole lists of blits in one check.
 std::vector<std::string> describe(const std::vector<Blit>& blits);
+// Only what each blit showed and where: "gfx/sparc#37 at (200, 100)".
+std::vector<std::string> placesOf(const std::vector<Blit>& blits);
 // The frame indexes of the blits, in order.
 std::vector<int> frameIndexes(const std::vector<Blit>& blits);
 // The images of the frame in the order of their first blit.

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -271,14 +270,10 @@ TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
             frame();
             update++;
         }
-        Images images;
-        for (const Blit& blit : blitsOf(drawn.last())) {
-            if (blit.image == "system/myriad9pt") continue;
-            std::ostringstream place;
-            place << blit.image << (blit.frame >= 0 ? "#" + std::to_string(blit.frame) : "") << " at " << blit.at();
-            images.push_back(place.str());
-        }
-        EXPECT_EQ(images, c.images);
+        std::vector<Blit> images = blitsOf(drawn.last());
+        // Without the version's glyphs, looked at below.
+        std::erase_if(images, [](const Blit& blit) { return blit.image == "system/myriad9pt"; });
+        EXPECT_EQ(placesOf(images), c.images);
         const auto version = printsOf(drawn.last(), "system/myriad9pt");
         ASSERT_EQ(version.size(), c.version ? 1u : 0u);
         if (c.version) {
