@@ -13,13 +13,7 @@
 #include "game/core/Context.h"
 #include "game/core/ContextManager.h"
 #include "game/effects/MouseBackground.h"
-
-// The in-game screen is deleted through its own destructor; deleting it as an incomplete
-// type would skip that destructor.
-#if __has_include("game/play/ContextGame.h")
 #include "game/play/ContextGame.h"
-#define PLUCK_HAVE_CONTEXT_GAME 1
-#endif
 
 #include <cmath>
 #include <numbers>
@@ -61,9 +55,7 @@ Global::~Global()
         delete *screen;
         *screen = nullptr;
     }
-#ifdef PLUCK_HAVE_CONTEXT_GAME
     delete game;
-#endif
     game = nullptr;
     delete contextStack;
     contextStack = nullptr;

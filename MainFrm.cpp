@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "Global.h"
+#include "ScriptedRun.h"
 #include "engine/Config.h"
 #include "engine/ErrorManager.h"
 #include "engine/VynInput.h"
@@ -13,14 +14,6 @@
 #include "platform/Profile.h"
 #include "platform/Random.h"
 #include "platform/Window.h"
-
-namespace {
-
-constexpr int KEY_LEFT_CONTROL = 0x1D;
-constexpr int KEY_LEFT_SHIFT = 0x2A;
-constexpr int KEY_F1 = 0x3B;
-
-}  // namespace
 
 CMainFrame::CMainFrame() = default;
 
@@ -48,7 +41,8 @@ void CMainFrame::OnActivate()
 
 int CMainFrame::stepDebugLevel(const VynInput& input, int level)
 {
-    if (input.keyHeld(KEY_LEFT_CONTROL) && input.keyHeld(KEY_LEFT_SHIFT) && input.keyPressed(KEY_F1)) {
+    if (input.keyHeld(VynInput::KEY_LCONTROL) && input.keyHeld(VynInput::KEY_LSHIFT) &&
+        input.keyPressed(VynInput::KEY_F1)) {
         // The remainder keeps the sign of the level: a level configured below 0 steps up.
         return (level + 1) % 4;
     }
@@ -77,8 +71,15 @@ void CMainFrame::GameThread()
     VYN_LOG("Game has started.");
 
     while (!m_bQuit) {
+        const int frame = vyn->frameCount;
+        if (script != nullptr) {
+            script->beforeFrame(frame);
+        }
         VYN_GUARDED([&] { vyn->runFrame(stack); });
         if (stack->finished) {
+            m_bQuit = true;
+        }
+        if (script != nullptr && !script->afterFrame(frame)) {
             m_bQuit = true;
         }
         vyn->debugLevel = stepDebugLevel(*vyn->pVynInput, vyn->debugLevel);

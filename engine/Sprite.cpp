@@ -53,14 +53,14 @@ bool Sprite::isOnScreenY() const
     return (top >= 0.0 && top < screen) || (bottom >= 0.0 && bottom < screen);
 }
 
-bool Sprite::collidesWith(Sprite* other)
+bool Sprite::collidesWith(const Sprite& other) const
 {
-    if (pFrame == nullptr || other->pFrame == nullptr) return false;
+    if (pFrame == nullptr || other.pFrame == nullptr) return false;
     vyn->collisionTests++;
     double ax = 0.0, ay = 0.0, ar = 0.0;
     double bx = 0.0, by = 0.0, br = 0.0;
     pFrame->getBoundingCircle(x, y, &ax, &ay, &ar);
-    other->pFrame->getBoundingCircle(other->x, other->y, &bx, &by, &br);
+    other.pFrame->getBoundingCircle(other.x, other.y, &bx, &by, &br);
     if (bx - br > ax + ar || by - br > ay + ar || bx + br < ax - ar || by + br < ay - ar) return false;
     const double reach = ar + br;
     return reach * reach > (ax - bx) * (ax - bx) + (ay - by) * (ay - by);

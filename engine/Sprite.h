@@ -17,7 +17,7 @@ public:
 
     bool isOnScreenX() const;
     bool isOnScreenY() const;
-    bool collidesWith(Sprite* other);
+    bool collidesWith(const Sprite& other) const;
     bool containsPoint(double px, double py) const;
 
     double x = 0.0;  // world position of the frame's hotspot, pixels

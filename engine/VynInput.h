@@ -25,9 +25,21 @@ public:
     static constexpr int NUM_KEYS = 312;
     static constexpr uint8_t HELD = 0x80;
 
+    // The codes the program names; the full list of names is keyName's.
+    static constexpr int NO_KEY = 0;
     static constexpr int KEY_ESCAPE = 1;
+    static constexpr int KEY_RETURN = 28;
+    static constexpr int KEY_LCONTROL = 29;
     static constexpr int KEY_LSHIFT = 42;
     static constexpr int KEY_RSHIFT = 54;
+    static constexpr int KEY_SPACE = 57;
+    static constexpr int KEY_F1 = 59;
+    static constexpr int KEY_RCONTROL = 157;
+    static constexpr int KEY_PAUSE = 197;
+    static constexpr int KEY_UP = 200;
+    static constexpr int KEY_LEFT = 203;
+    static constexpr int KEY_RIGHT = 205;
+    static constexpr int KEY_DOWN = 208;
     static constexpr int JOY_UP = 256;
     static constexpr int JOY_DOWN = 257;
     static constexpr int JOY_LEFT = 258;
@@ -38,6 +50,7 @@ public:
     static constexpr int MOUSE_LEFT = 306;
     static constexpr int MOUSE_RIGHT = 307;
     static constexpr int MOUSE_BUTTON0 = 308;
+    static constexpr int MOUSE_BUTTON1 = 309;
 
     struct ClipRect {
         int32_t left = 0;

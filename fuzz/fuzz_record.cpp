@@ -2,6 +2,7 @@
 // used the way the game uses it (texts, bindings as input codes, options as indexes, the
 // hall-of-fame seal's digest).
 #include "engine/MD5.h"
+#include "engine/VynInput.h"
 #include "game/core/SaveData.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Difficulty divides in the scoring; the safe value never makes that a division by zero.
     sum += 1000 / (record.safeDifficulty() + 1);
 
-    static bool held[SaveRecord::MAX_KEY_CODE + 1];
+    static bool held[VynInput::NUM_KEYS];
     for (int i = 0; i < SaveRecord::CONTROLS; ++i) {
         sum += held[record.safeControl(i)] ? 1 : 0;
     }

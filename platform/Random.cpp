@@ -12,6 +12,11 @@ int rand()
     return static_cast<int>((tState >> 16) & 0x7FFF);
 }
 
+double randFraction()
+{
+    return rand() / (RAND_MAX_VALUE + 1.0);
+}
+
 void srand(uint32_t seed)
 {
     tState = seed;

@@ -11,5 +11,7 @@ constexpr int RAND_MAX_VALUE = 0x7FFF;
 
 int rand();
 void srand(uint32_t seed);
+// One draw as a fraction in [0, 1): rand() / 32768.
+double randFraction();
 
 }  // namespace platform

@@ -7,13 +7,6 @@
 #include "game/core/Context.h"
 #include "game/core/StreamingSound.h"
 
-namespace {
-
-constexpr int KEY_ESCAPE = 1;
-constexpr int CONTROL_FIRE = 4;
-
-}  // namespace
-
 ContextManager::ContextManager()
     : cursor(0.0, 0.0, global->imgFork)
 {
@@ -44,6 +37,19 @@ void ContextManager::deleteOneShowingScreens()
     }
 }
 
+StreamingSound* ContextManager::installMusic(StreamingSound* own)
+{
+    StreamingSound* previous = music;
+    music = own;
+    return previous;
+}
+
+void ContextManager::restoreMusic(StreamingSound* own, StreamingSound* previous)
+{
+    own->stop();
+    music = previous;
+}
+
 Context* ContextManager::top() const
 {
     return static_cast<Context*>(children.pHead);
@@ -70,15 +76,15 @@ void ContextManager::push(Context* screen)
 bool ContextManager::escapePressed(const Context* screen) const
 {
     VynInput* input = vyn->pVynInput;
-    if (input->keyPressed(KEY_ESCAPE)) {
+    if (input->keyPressed(VynInput::KEY_ESCAPE)) {
         return true;
     }
     if (!screen->fireAlsoEscapes) {
         return false;
     }
     const SaveData& record = global->saveData;
-    return input->keyPressed(record.safeControl(SaveRecord::controlIndex(CONTROL_FIRE, 0))) ||
-           input->keyPressed(record.safeControl(SaveRecord::controlIndex(CONTROL_FIRE, 1)));
+    return input->keyPressed(record.controlCode(SaveRecord::CONTROL_FIRE, 0)) ||
+           input->keyPressed(record.controlCode(SaveRecord::CONTROL_FIRE, 1));
 }
 
 void ContextManager::update()

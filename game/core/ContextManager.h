@@ -21,6 +21,12 @@ public:
     // (the stack would have deleted them when popping them).
     void deleteOneShowingScreens();
 
+    // The hand-over of the music between the screens that play a piece of their own: a
+    // screen installs its player when it is built and keeps the one it replaced (the
+    // result); when it finishes, its own player stops and the kept one is put back.
+    StreamingSound* installMusic(StreamingSound* own);
+    void restoreMusic(StreamingSound* own, StreamingSound* previous);
+
     bool finished = false;
     Context* current = nullptr;
     Sprite cursor;

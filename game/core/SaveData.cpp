@@ -1,6 +1,7 @@
 #include "game/core/SaveData.h"
 
 #include "engine/Version.h"
+#include "engine/VynInput.h"
 #include "game/core/ScrambledInt.h"
 #include "platform/Files.h"
 
@@ -14,14 +15,15 @@ const char* const DEFAULT_NAMES[SaveRecord::HALL_OF_FAME_SIZE] = {
     "herein", "lie", "the", "greatest", "chicken", "hunters", "of", "all", "time", " ",
 };
 
-// Left player on the mouse; right player on the arrows, Space and Enter.
+// Left player on the mouse; right player on the arrows, Space and Enter. In the record's
+// order: control k of player p at 2k + p.
 constexpr int32_t DEFAULT_CONTROLS[SaveRecord::CONTROLS] = {
-    304, 200,  // up
-    305, 208,  // down
-    306, 203,  // left
-    307, 205,  // right
-    308, 57,   // fire
-    309, 28,   // missile
+    VynInput::MOUSE_UP,      VynInput::KEY_UP,
+    VynInput::MOUSE_DOWN,    VynInput::KEY_DOWN,
+    VynInput::MOUSE_LEFT,    VynInput::KEY_LEFT,
+    VynInput::MOUSE_RIGHT,   VynInput::KEY_RIGHT,
+    VynInput::MOUSE_BUTTON0, VynInput::KEY_SPACE,
+    VynInput::MOUSE_BUTTON1, VynInput::KEY_RETURN,
 };
 
 std::string textWithin(const char* field, std::size_t size)
@@ -97,10 +99,10 @@ std::string SaveRecord::versionText() const
 int SaveRecord::safeControl(int index) const
 {
     if (index < 0 || index >= CONTROLS) {
-        return 0;
+        return VynInput::NO_KEY;
     }
     int32_t code = controls[index];
-    return (code >= 0 && code <= MAX_KEY_CODE) ? code : 0;
+    return (code >= 0 && code < VynInput::NUM_KEYS) ? code : VynInput::NO_KEY;
 }
 
 int SaveRecord::safeDetail() const

@@ -19,12 +19,18 @@ static_assert(std::endian::native == std::endian::little, "the record is the lit
 struct SaveRecord {
     static constexpr std::size_t SIZE = 2000;
     static constexpr int HALL_OF_FAME_SIZE = 10;
-    static constexpr int CONTROLS = 12;
-    // Input codes that name something; 0 is no input.
-    static constexpr int MAX_KEY_CODE = 311;
+    static constexpr int CONTROLS = 12;  // both players' six
 
-    // Control k (0 up, 1 down, 2 left, 3 right, 4 fire, 5 missile) of player p (0 left,
-    // 1 right).
+    // The six controls of a player, in the order in which the record keeps them.
+    static constexpr int CONTROL_UP = 0;
+    static constexpr int CONTROL_DOWN = 1;
+    static constexpr int CONTROL_LEFT = 2;
+    static constexpr int CONTROL_RIGHT = 3;
+    static constexpr int CONTROL_FIRE = 4;
+    static constexpr int CONTROL_MISSILE = 5;
+    static constexpr int CONTROLS_PER_PLAYER = 6;
+
+    // The entry of control k of player p (0 left, 1 right) in `controls`.
     static constexpr int controlIndex(int k, int p) { return 2 * k + p; }
 
     // Steps of the constructor before the file is read: filler, texts, the default hall
@@ -42,6 +48,8 @@ struct SaveRecord {
     int safeDetail() const;
     int safeLivesMode() const;
     int safeDifficulty() const;
+    // The control code of control k of player p, read safely.
+    int controlCode(int k, int p) const { return safeControl(controlIndex(k, p)); }
 
     char title[32];
     char version[16];

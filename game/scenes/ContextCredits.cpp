@@ -6,7 +6,9 @@
 #include "game/scenes/CreditLine.h"
 
 ContextCredits::ContextCredits()
-    : background(false), music("sfx/modformatsample.wav"), previousMusic(global->contextStack->music)
+    : background(false),
+      music("sfx/modformatsample.wav"),
+      previousMusic(global->contextStack->installMusic(&music))
 {
     background.targetSpeed[1] = -1.0;
     Sound* const pieces[] = {global->sndJusttofunk0, global->sndJusttofunk1, global->sndJusttofunk2,
@@ -17,7 +19,6 @@ ContextCredits::ContextCredits()
     }
     // After the last piece the playlist starts again at its second entry.
     music.loopStart = 1;
-    global->contextStack->music = &music;
     bDead = true;
     fireAlsoEscapes = true;
     wipe = true;
@@ -64,6 +65,5 @@ void ContextCredits::activate()
 
 void ContextCredits::finish()
 {
-    music.stop();
-    global->contextStack->music = previousMusic;
+    global->contextStack->restoreMusic(&music, previousMusic);
 }

@@ -8,7 +8,8 @@
 #include "engine/Vyn.h"
 #include "game/core/ContextManager.h"
 
-ContextEnding::ContextEnding() : music("sfx/modformatsample.wav"), previousMusic(global->contextStack->music)
+ContextEnding::ContextEnding()
+    : music("sfx/modformatsample.wav"), previousMusic(global->contextStack->installMusic(&music))
 {
     Sound* const pieces[] = {global->sndShortage0, global->sndShortage0, global->sndShortage1,
                              global->sndShortage2, global->sndShortage3};
@@ -18,7 +19,6 @@ ContextEnding::ContextEnding() : music("sfx/modformatsample.wav"), previousMusic
     if (previousMusic != nullptr) {
         previousMusic->stop();
     }
-    global->contextStack->music = &music;
     music.play(true);
     children.append(new Sprite(-1280, 0, global->imgSalmonskyTile));
     children.append(new Sprite(-640, 0, global->imgSalmonskyTile));
@@ -50,8 +50,7 @@ void ContextEnding::activate()
 
 void ContextEnding::finish()
 {
-    music.stop();
-    global->contextStack->music = previousMusic;
+    global->contextStack->restoreMusic(&music, previousMusic);
     if (previousMusic != nullptr) {
         previousMusic->play(true);
     }

@@ -47,7 +47,8 @@ void fillIntroPlanetX()
     introPlanetX[INTRO_PLANETS - 1] = 320;
 }
 
-ContextIntro::ContextIntro() : music("sfx/modformatsample.wav"), previousMusic(global->contextStack->music)
+ContextIntro::ContextIntro()
+    : music("sfx/modformatsample.wav"), previousMusic(global->contextStack->installMusic(&music))
 {
     bDead = true;
     fireAlsoEscapes = true;
@@ -59,7 +60,6 @@ ContextIntro::ContextIntro() : music("sfx/modformatsample.wav"), previousMusic(g
     addToPlaylist(music, pieces, 9);
     // After the last piece the playlist starts again at its second entry.
     music.loopStart = 1;
-    global->contextStack->music = &music;
     fillIntroPlanetX();
 }
 
@@ -75,8 +75,7 @@ void ContextIntro::activate()
 
 void ContextIntro::finish()
 {
-    music.stop();
-    global->contextStack->music = previousMusic;
+    global->contextStack->restoreMusic(&music, previousMusic);
 }
 
 void ContextIntro::caption(const char* text, double delay)

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int KEY_ESCAPE = 1;
-
 // The whole program on the headless backend in a folder holding the built data.
 class ApplicationTest : public ::testing::Test {
 protected:
@@ -53,7 +51,7 @@ TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
     std::thread player([] {
         waitUntilStarted();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        platform::headless::pressKey(KEY_ESCAPE);
+        platform::headless::pressKey(VynInput::KEY_ESCAPE);
     });
     const int status = CFrameworkApp().run();
     player.join();
@@ -61,15 +59,14 @@ TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
     EXPECT_EQ(global, nullptr);
     EXPECT_EQ(vyn, nullptr);
     const auto lines = logLines();
-    auto position = [&](const std::string& text) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
-        }
-        return -1;
-    };
-    EXPECT_LT(position("Vyn::Vyn(): Started."), position("CMainFrame::GameThread(): Initializing game thread..."));
-    EXPECT_LT(position("Initializing game thread..."), position("CMainFrame::GameThread(): Game has started."));
-    EXPECT_LT(position("Game has started."), position("Vyn::~Vyn(): Rendered "));
+    const size_t started = lineIndex(lines, "Vyn::Vyn(): Started.");
+    const size_t thread = lineIndex(lines, "CMainFrame::GameThread(): Initializing game thread...");
+    const size_t gameStarted = lineIndex(lines, "CMainFrame::GameThread(): Game has started.");
+    const size_t rendered = lineIndexWith(lines, "Vyn::~Vyn(): Rendered ");
+    EXPECT_LT(started, thread);
+    EXPECT_LT(thread, gameStarted);
+    EXPECT_LT(gameStarted, rendered);
+    EXPECT_LT(rendered, lines.size());
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
 }
@@ -101,9 +98,7 @@ TEST_F(ApplicationTest, ACloseDuringLoadingEndsTheProgramBeforeAnyScreenRuns)
     platform::window::setQuitRequested(true);
     EXPECT_EQ(CFrameworkApp().run(), 0);
     const auto lines = logLines();
-    for (const auto& line : lines) {
-        EXPECT_EQ(line.find("Game has started."), std::string::npos);
-    }
+    EXPECT_FALSE(hasLineWith(lines, "Game has started."));
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
 }
@@ -145,28 +140,30 @@ TEST_F(DebugLevelKeys, LeftControlLeftShiftAndAFreshF1StepTheLevel)
 {
     using namespace platform::headless;
     step(0);  // the first poll acquires the devices
-    pressKey(0x1D);
-    pressKey(0x2A);
+    pressKey(VynInput::KEY_LCONTROL);
+    pressKey(VynInput::KEY_LSHIFT);
     EXPECT_EQ(step(0), 0);
-    pressKey(0x3B);
+    pressKey(VynInput::KEY_F1);
     EXPECT_EQ(step(3), 0);
     EXPECT_EQ(step(1), 1) << "F1 still held: no fresh press";
-    releaseKey(0x3B);
+    releaseKey(VynInput::KEY_F1);
     step(0);
-    pressKey(0x3B);
+    pressKey(VynInput::KEY_F1);
     EXPECT_EQ(step(-3), -2) << "a level below 0 steps toward 0";
-    releaseKey(0x3B);
-    releaseKey(0x1D);
-    releaseKey(0x2A);
+    releaseKey(VynInput::KEY_F1);
+    releaseKey(VynInput::KEY_LCONTROL);
+    releaseKey(VynInput::KEY_LSHIFT);
     step(0);
     // The right-hand Control and Shift do not count, each in place of its left twin.
     const struct {
         int control, shift;
-    } rightHand[] = {{0x9D, 0x2A}, {0x1D, 0x36}, {0x9D, 0x36}};
+    } rightHand[] = {{VynInput::KEY_RCONTROL, VynInput::KEY_LSHIFT},
+                     {VynInput::KEY_LCONTROL, VynInput::KEY_RSHIFT},
+                     {VynInput::KEY_RCONTROL, VynInput::KEY_RSHIFT}};
     for (const auto& keys : rightHand) {
         pressKey(keys.control);
         pressKey(keys.shift);
-        pressKey(0x3B);
+        pressKey(VynInput::KEY_F1);
         EXPECT_EQ(step(1), 1) << keys.control << " " << keys.shift;
         resetInput();
         step(0);

@@ -117,14 +117,14 @@ TEST_F(SpriteTest, CirclesCollideOnlyWhenTheyOverlap)
     Sprite a(100, 100, frame);
     Sprite b(120, 100, frame);
     engine().collisionTests = 0;
-    EXPECT_FALSE(a.collidesWith(&b));
+    EXPECT_FALSE(a.collidesWith(b));
     b.x = 119.99;
-    EXPECT_TRUE(a.collidesWith(&b));
+    EXPECT_TRUE(a.collidesWith(b));
     b.x = 300;
-    EXPECT_FALSE(a.collidesWith(&b));
+    EXPECT_FALSE(a.collidesWith(b));
     EXPECT_EQ(engine().collisionTests, 3);
     Sprite none(100, 100, nullptr);
-    EXPECT_FALSE(a.collidesWith(&none));
+    EXPECT_FALSE(a.collidesWith(none));
     EXPECT_EQ(engine().collisionTests, 3);
 
     EXPECT_TRUE(a.containsPoint(110, 100));

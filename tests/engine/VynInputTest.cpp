@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -18,11 +17,6 @@
 namespace {
 
 namespace headless = platform::headless;
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The engine on the headless backend with nothing held; the devices are acquired by a
 // first poll, as they are at the program's first frame.
@@ -110,53 +104,53 @@ TEST_F(VynInputTest, TheFirstPollYieldsNoInput)
 TEST_F(VynInputTest, AHeldKeyIsAFreshPressAtItsFirstPollOnly)
 {
     start();
-    headless::pressKey(57);
+    headless::pressKey(VynInput::KEY_SPACE);
     poll();
-    EXPECT_TRUE(input().keyPressed(57));
+    EXPECT_TRUE(input().keyPressed(VynInput::KEY_SPACE));
     poll();
-    EXPECT_TRUE(held(57));
-    EXPECT_FALSE(input().keyPressed(57));
-    headless::releaseKey(57);
+    EXPECT_TRUE(held(VynInput::KEY_SPACE));
+    EXPECT_FALSE(input().keyPressed(VynInput::KEY_SPACE));
+    headless::releaseKey(VynInput::KEY_SPACE);
     poll();
-    EXPECT_FALSE(held(57));
-    EXPECT_FALSE(input().keyPressed(57));
-    headless::pressKey(57);
+    EXPECT_FALSE(held(VynInput::KEY_SPACE));
+    EXPECT_FALSE(input().keyPressed(VynInput::KEY_SPACE));
+    headless::pressKey(VynInput::KEY_SPACE);
     poll();
-    EXPECT_TRUE(input().keyPressed(57));
+    EXPECT_TRUE(input().keyPressed(VynInput::KEY_SPACE));
 }
 
 TEST_F(VynInputTest, AKeyPressedAndReleasedWithinOneFrameIsHeldAtOnePoll)
 {
     start();
-    headless::pressKey(197);
-    headless::releaseKey(197);
+    headless::pressKey(VynInput::KEY_PAUSE);
+    headless::releaseKey(VynInput::KEY_PAUSE);
     poll();
-    EXPECT_TRUE(input().keyPressed(197));
+    EXPECT_TRUE(input().keyPressed(VynInput::KEY_PAUSE));
     poll();
-    EXPECT_FALSE(held(197));
+    EXPECT_FALSE(held(VynInput::KEY_PAUSE));
 }
 
 TEST_F(VynInputTest, GetKeyPressedGivesTheLowestFreshCode)
 {
     start();
     EXPECT_EQ(input().getKeyPressed(), 0);
-    headless::pressKey(57);
-    headless::pressKey(1);
+    headless::pressKey(VynInput::KEY_SPACE);
+    headless::pressKey(VynInput::KEY_ESCAPE);
     headless::pressMouseButton(0);
     poll();
-    EXPECT_EQ(input().getKeyPressed(), 1);
+    EXPECT_EQ(input().getKeyPressed(), VynInput::KEY_ESCAPE);
 
     // Held keys are not fresh any more; a new press above them is found.
-    headless::releaseKey(1);
+    headless::releaseKey(VynInput::KEY_ESCAPE);
     poll();
     EXPECT_EQ(input().getKeyPressed(), 0);
-    headless::pressKey(200);
+    headless::pressKey(VynInput::KEY_UP);
     poll();
-    EXPECT_EQ(input().getKeyPressed(), 200);
+    EXPECT_EQ(input().getKeyPressed(), VynInput::KEY_UP);
     headless::pressMouseButton(2);
-    headless::pressKey(1);
+    headless::pressKey(VynInput::KEY_ESCAPE);
     poll();
-    EXPECT_EQ(input().getKeyPressed(), 1);
+    EXPECT_EQ(input().getKeyPressed(), VynInput::KEY_ESCAPE);
 }
 
 TEST_F(VynInputTest, MouseDirectionsFollowTheMovement)
@@ -365,6 +359,22 @@ TEST_F(VynInputTest, EveryCodeHasItsName)
         EXPECT_EQ(input().keyName(c.code), c.name) << c.code;
         EXPECT_EQ(input().keyNames[c.code], c.name) << c.code;
     }
+    // The codes the program names stand for the keys of those names.
+    const Case named[] = {
+        {VynInput::KEY_ESCAPE, "ESCAPE"},      {VynInput::KEY_RETURN, "RETURN"},
+        {VynInput::KEY_LCONTROL, "LCONTROL"},  {VynInput::KEY_LSHIFT, "LSHIFT"},
+        {VynInput::KEY_RSHIFT, "RSHIFT"},      {VynInput::KEY_SPACE, "SPACE"},
+        {VynInput::KEY_F1, "F1"},              {VynInput::KEY_RCONTROL, "RCONTROL"},
+        {VynInput::KEY_PAUSE, "PAUSE"},        {VynInput::KEY_UP, "UP"},
+        {VynInput::KEY_LEFT, "LEFT"},          {VynInput::KEY_RIGHT, "RIGHT"},
+        {VynInput::KEY_DOWN, "DOWN"},          {VynInput::JOY_BUTTON0, "JOYBUTTON0"},
+        {VynInput::MOUSE_UP, "MOUSEUP"},       {VynInput::MOUSE_DOWN, "MOUSEDOWN"},
+        {VynInput::MOUSE_LEFT, "MOUSELEFT"},   {VynInput::MOUSE_RIGHT, "MOUSERIGHT"},
+        {VynInput::MOUSE_BUTTON0, "MOUSEBUTTON0"}, {VynInput::MOUSE_BUTTON1, "MOUSEBUTTON1"},
+    };
+    for (const Case& c : named) {
+        EXPECT_EQ(input().keyName(c.code), c.name) << c.code;
+    }
     int unknown = 0;
     for (const std::string& name : input().keyNames) {
         if (name.rfind("UNKNOWN-", 0) == 0) unknown++;
@@ -386,20 +396,20 @@ TEST_F(VynInputTest, SdlEventsReachTheServiceThroughTheSamePath)
     click.button.button = SDL_BUTTON_LEFT;
     platform::sdl::handleInputEvent(click);
     poll();
-    EXPECT_TRUE(input().keyPressed(59));
+    EXPECT_TRUE(input().keyPressed(VynInput::KEY_F1));
     EXPECT_TRUE(input().keyPressed(VynInput::MOUSE_BUTTON0));
-    EXPECT_EQ(input().getKeyPressed(), 59);
+    EXPECT_EQ(input().getKeyPressed(), VynInput::KEY_F1);
     poll();
-    EXPECT_FALSE(held(59));
+    EXPECT_FALSE(held(VynInput::KEY_F1));
     EXPECT_TRUE(held(VynInput::MOUSE_BUTTON0));
 }
 
 TEST_F(VynInputTest, TheFrameLoopPollsTheInput)
 {
     engine().runFrame(nullptr);
-    headless::pressKey(28);
+    headless::pressKey(VynInput::KEY_RETURN);
     engine().runFrame(nullptr);
-    EXPECT_TRUE(input().keyPressed(28));
+    EXPECT_TRUE(input().keyPressed(VynInput::KEY_RETURN));
 }
 
 TEST_F(VynInputTest, ReleaseModeCapturesTheMouse)
@@ -474,7 +484,7 @@ TEST_F(NothingTracked, CreatesNoDeviceAndNothingIsEverHeld)
     EXPECT_EQ(input().mouseDevice, nullptr);
     EXPECT_EQ(input().joystickDevice, nullptr);
     EXPECT_FALSE(hasLine(logLines(), "VynInput::VynInput(): Did not find any joysticks."));
-    headless::pressKey(1);
+    headless::pressKey(VynInput::KEY_ESCAPE);
     headless::pressMouseButton(0);
     headless::moveMouse(5, 5);
     start();
@@ -587,8 +597,7 @@ TEST(VynInputFatal, ADeadZoneBeyondTheTravelIsFatal)
             headless::resetInput();
             platform::HeadlessVideo::reset();
             headless::attachJoystick("Pad 1", "Gamepad F310");
-            writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n[VynInput]\njoystickDeadZone=1.5\n");
-            new Vyn();
+            buildEngineInChild("[Vyn]\nbRelease=No\n[VynInput]\njoystickDeadZone=1.5\n");
         },
         ::testing::ExitedWithCode(255), "");
     std::vector<std::string> lines = logLines();

@@ -8,6 +8,7 @@
 #include "engine/Surface.h"
 #include "engine/SurfaceChain.h"
 #include "engine/VynDraw.h"
+#include "engine/VynInput.h"
 #include "engine/Vyn.h"
 #include "engine/VynInput.h"
 #include "game/core/Context.h"
@@ -18,8 +19,6 @@
 #include "tests/support/GameFixture.h"
 
 namespace {
-
-constexpr int KEY_ESCAPE = 1;
 
 // A screen that writes down what the stack does with it.
 class RecordingScreen : public Context {
@@ -124,13 +123,13 @@ TEST_F(ContextManagerTest, HoldingEscapeEndsOneScreenOnly)
     runFrame();
     takeJournal();
 
-    pressAndRunFrame(KEY_ESCAPE);
+    pressAndRunFrame(VynInput::KEY_ESCAPE);
     EXPECT_EQ(takeJournal(), (Lines{"above update", "above deactivate", "above finish", "above deleted"}));
     runFrames(3);  // still held: the screen below keeps running
     EXPECT_EQ(stack().top(), below);
-    platform::headless::releaseKey(KEY_ESCAPE);
+    platform::headless::releaseKey(VynInput::KEY_ESCAPE);
     runFrame();
-    pressAndRunFrame(KEY_ESCAPE);
+    pressAndRunFrame(VynInput::KEY_ESCAPE);
     EXPECT_EQ(stack().top(), nullptr);
 }
 
@@ -143,7 +142,7 @@ TEST_F(ContextManagerTest, EscapeOpensTheQuitConfirmationInTheSameFrame)
     takeJournal();
     const double quitClock = global->quitConfirm->elapsed;
 
-    pressAndRunFrame(KEY_ESCAPE);
+    pressAndRunFrame(VynInput::KEY_ESCAPE);
     EXPECT_EQ(stack().top(), global->quitConfirm);
     EXPECT_EQ(takeJournal(), (Lines{"menu deactivate"}));
     EXPECT_DOUBLE_EQ(global->quitConfirm->elapsed, quitClock + vyn->timer.period)
@@ -157,7 +156,7 @@ TEST_F(ContextManagerTest, AScreenThatIsNotEscapableIgnoresEscapeAndFire)
     scene->fireAlsoEscapes = true;
     stack().push(scene);
     runFrame();
-    platform::headless::pressKey(KEY_ESCAPE);
+    platform::headless::pressKey(VynInput::KEY_ESCAPE);
     platform::headless::pressMouseButton(0);  // the left player's default fire control
     runFrame();
     EXPECT_EQ(stack().top(), scene);
@@ -170,7 +169,7 @@ TEST_F(ContextManagerTest, FireEscapesWhereTheScreenAllowsIt)
     scene->fireAlsoEscapes = true;
     stack().push(scene);
     runFrame();
-    platform::headless::pressKey(57);  // Space: the right player's default fire control
+    platform::headless::pressKey(VynInput::KEY_SPACE);  // the right player's default fire control
     runFrame();
     EXPECT_EQ(stack().top(), nullptr);
     delete scene;

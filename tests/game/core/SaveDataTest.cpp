@@ -190,8 +190,9 @@ TEST_F(SaveDataTest, SafeAccessorsLeaveTheFileAsItIs)
     };
     for (Case c : {Case{0, 0}, Case{1, 1}, Case{311, 311}, Case{312, 0}, Case{-1, 0}, Case{INT_MIN, 0},
                    Case{INT_MAX, 0}}) {
-        data.controls[SaveRecord::controlIndex(4, 1)] = c.stored;
+        data.controls[SaveRecord::controlIndex(SaveRecord::CONTROL_FIRE, 1)] = c.stored;
         EXPECT_EQ(data.safeControl(9), c.control) << c.stored;
+        EXPECT_EQ(data.controlCode(SaveRecord::CONTROL_FIRE, 1), c.control) << c.stored;
     }
     EXPECT_EQ(data.safeControl(-1), 0);
     EXPECT_EQ(data.safeControl(12), 0);

@@ -1,0 +1,8 @@
+#include "game/enemies/EnemyProjectile.h"
+
+EnemyProjectile::EnemyProjectile()
+    : Sprite(0.0, 0.0, nullptr)
+{
+}
+
+void EnemyProjectile::hitByShip(PlayerShip*) {}

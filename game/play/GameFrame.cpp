@@ -1,0 +1,114 @@
+// The in-game screen's frame.
+#include "game/play/ContextGame.h"
+
+#include "Global.h"
+#include "engine/DebugFont.h"
+#include "engine/ObjectList.h"
+#include "engine/VynDraw.h"
+#include "engine/VynInput.h"
+#include "engine/Vyn.h"
+#include "game/core/ContextManager.h"
+#include "game/effects/Background.h"
+#include "game/menus/PauseScreen.h"
+#include "game/play/Message.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerHud.h"
+#include "game/player/PlayerShip.h"
+
+#include <cmath>
+
+namespace {
+
+// The formation's outermost slots turn the sway where they would pass these.
+constexpr int SWAY_LEFT = 40;
+constexpr int SWAY_RIGHT = 600;
+constexpr int DEBUG_LINE_X = 240;
+constexpr int DEBUG_LINE_Y = 20;
+constexpr uint32_t WHITE = 0x00FFFFFF;
+
+}  // namespace
+
+void ContextGame::update()
+{
+    StateMachine::update();
+    Context::update();
+    swayFormation();
+    formationBox = EMPTY_FORMATION;
+    measureShipDistance();
+    updateLayers();
+    addDecorativeAsteroids();
+    noticeWaveEnd();
+    checkPause();
+    printDebugLine();
+}
+
+// The bounds come from the box of the previous frame; with no formation chicken alive
+// they are -600 and 600.
+void ContextGame::swayFormation()
+{
+    formationSway.min = SWAY_LEFT - formationBox.minX;
+    formationSway.max = SWAY_RIGHT - formationBox.maxX;
+    formationSway.next();
+}
+
+void ContextGame::measureShipDistance()
+{
+    if (countPlayersInPlay() != 2) {
+        return;
+    }
+    const PlayerShip& left = *players[0]->ship;
+    const PlayerShip& right = *players[1]->ship;
+    const double d = std::hypot(left.x - right.x, left.y - right.y);
+    if (d >= maxShipDistance) {
+        maxShipDistance = d;
+    }
+}
+
+// The order of the updates is the order of drawing, back to front.
+void ContextGame::updateLayers()
+{
+    background->update();
+    trails->update();
+    enemyProjectiles->update();
+    playerShots->update();
+    bonuses->update();
+    enemies->update();
+    sparkles->update();
+    players[0]->update();
+    players[1]->update();
+    effects->update();
+    for (Message* line : messageLines) {
+        line->update();
+    }
+    huds[0]->update();
+    huds[1]->update();
+}
+
+void ContextGame::addDecorativeAsteroids()
+{
+    // Systems 8 to 10 get them once asteroids exist.
+}
+
+// Asking again in later frames does not restart the countdown: the state machine ignores
+// a request for the state already pending.
+void ContextGame::noticeWaveEnd()
+{
+    if (state == spawnWave && enemies->children.pHead == nullptr) {
+        setState(waveCleared, WAVE_END_DELAY, false);
+    }
+}
+
+void ContextGame::checkPause()
+{
+    if (vyn->pVynInput->keyPressed(VynInput::KEY_PAUSE)) {
+        global->contextStack->push(newPauseScreen());
+    }
+}
+
+void ContextGame::printDebugLine()
+{
+    if (vyn->debugLevel >= 1) {
+        vyn->pDebugFont->print(vyn->pVynDraw->pBackSurface, DEBUG_LINE_X, DEBUG_LINE_Y,
+                               Vyn::format("wave=%d stage=%d system=%d", wave, stage, system), WHITE);
+    }
+}
