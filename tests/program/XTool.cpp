@@ -17,7 +17,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,8 +95,10 @@ int save(Display* display, Window window, const char* path)
 // The member's bytes, or empty when the archive or the member cannot be read.
 std::vector<uint8_t> archiveMember(const char* archivePath, const char* member)
 {
-    std::ifstream in(archivePath, std::ios::binary);
-    const std::vector<uint8_t> archive((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(archivePath, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> archive(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
     std::vector<wad::DirectoryRecord> records;
     if (!wad::readDirectory(archive.data(), archive.size(), records).empty()) {
         return {};

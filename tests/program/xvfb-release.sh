@@ -13,47 +13,53 @@ start_xvfb
 printf '[VynDraw]\r\nbFullScreen=No\r\n[VynInput]\r\nbTrackMouse=No\r\n' > Pluckstormbrood2.cfg
 start_game_in_window
 
-# How many of the non-black pixels of an archive picture the window shows at a place.
-matched() {
-  local result
+# Whether the window shows the archive picture $2 at a place: "all" of its non-black pixels,
+# or "none" (fewer than a tenth).
+shows() {
+  local want=$1 result n m
+  shift
   result=$("$XTOOL" match "$WINDOW" Pluckstormbrood2.dat "$@") || fail "cannot compare with $1"
-  echo "$result"
-}
-# Fails unless the window shows the picture ($1 = "all" or "none" of its pixels).
-expect_picture() {
-  local want=$1 what=$2; shift 2
-  local result n m
-  result=$(matched "$@")
   n=$(awk '{print $2}' <<<"$result"); m=$(awk '{print $4}' <<<"$result")
-  [ "$m" -gt 0 ] || fail "$what: the picture $1 has no pixels to compare"
+  [ "$m" -gt 0 ] || fail "the picture $1 has no pixels to compare"
   case "$want" in
-    all) [ "$n" -eq "$m" ] || fail "$what: $result pixels of $1" ;;
-    none) [ "$n" -lt $((m / 10)) ] || fail "$what: still shows $1 ($result)" ;;
+    all) [ "$n" -eq "$m" ] ;;
+    none) [ "$n" -lt $((m / 10)) ] ;;
   esac
 }
+# Waits up to ten seconds (frames are slow under the sanitizers) for a check to hold.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "never saw $what"
+}
+cursor_hidden() { [ "$("$XTOOL" cursor)" = hidden ]; }
+colours_at_most() { [ "$("$XTOOL" colours "$WINDOW")" -le "$1" ]; }
+colours_at_least() { [ "$("$XTOOL" colours "$WINDOW")" -ge "$1" ]; }
 press_escape() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before: $1"
   xdotool key --window "$WINDOW" Escape
 }
 
 xdotool mousemove --window "$WINDOW" 600 400 2>/dev/null || true
-sleep 0.5
-[ "$("$XTOOL" cursor)" = hidden ] || fail "the system cursor shows over the window in release mode"
-expect_picture all "the logo" system/qwlogo.bmp 0 0
+wait_for "the maker's logo" shows all system/qwlogo.bmp 0 0
+wait_for "the system cursor hidden in release mode" cursor_hidden
 
 press_escape "the intro"
-sleep 0.5
-[ "$("$XTOOL" colours "$WINDOW")" -eq 1 ] || fail "the intro does not begin black"
-expect_picture none "the intro" system/qwlogo.bmp 0 0
+# Black for its first three and a half seconds.
+wait_for "the intro's black start" colours_at_most 1
 
 press_escape "the main menu"
-sleep 1
-expect_picture all "the main menu" gfx/logo2-small_0.bmp 320 75 centre
+wait_for "the main menu's logo" shows all gfx/logo2-small_0.bmp 320 75 centre
 
 press_escape "the credits"
-sleep 3
-expect_picture none "the credits" gfx/logo2-small_0.bmp 320 75 centre
-[ "$("$XTOOL" colours "$WINDOW")" -ge 100 ] || fail "the credits show no sky"
+# The wipe over the sky, and no logo of the menu.
+wait_for "the credits' sky" colours_at_least 100
+shows none gfx/logo2-small_0.bmp 320 75 centre || fail "the credits still show the main menu's logo"
 
 press_escape "the end"
 expect_clean_end "the program did not end after the credits"
