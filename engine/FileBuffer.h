@@ -5,12 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/File.h"
+
 class FileBuffer {
 public:
     explicit FileBuffer(const std::string& name);
     // From the disk (true) or the archive, whatever the file service's current mode.
     FileBuffer(const std::string& name, bool fromDisk);
     virtual ~FileBuffer();
+
+    // Reads `size` bytes of the named file from where `file` stands into `dest`; a file
+    // that gives fewer is fatal.
+    static void readWhole(platform::File& file, void* dest, uint32_t size, const std::string& name);
 
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "platform/Backend.h"
@@ -47,6 +48,23 @@ int fillPixels(SDL_Surface* surface, const SDL_Rect* area, uint32_t value)
     return result;
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+RECT unite(const RECT& a, const RECT& b)
+{
+    if (emptyRect(a)) return b;
+    if (emptyRect(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+bool contains(const RECT& outer, const RECT& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+std::atomic<uint64_t> surfacesMade{0};
+
 }  // namespace
 
 int bitsPerPixel(PixelFormat format)
@@ -62,8 +80,9 @@ bool VideoShared::displayAway() const
 // VideoSurface
 
 VideoSurface::VideoSurface(std::shared_ptr<VideoShared> sharedState, int width, int height, PixelFormat format)
-    : shared(std::move(sharedState)), pixelFormat(format)
+    : shared(std::move(sharedState)), pixelFormat(format), id(++surfacesMade)
 {
+    // Made black: SDL clears new pixels.
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, bitsPerPixel(format), sdlFormat(format));
     if (surface != nullptr) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     if (shared) shared->surfaces.insert(this);
@@ -83,6 +102,18 @@ int VideoSurface::width() const
 int VideoSurface::height() const
 {
     return surface->h;
+}
+
+SDL_Surface* VideoSurface::sdlSurface()
+{
+    if (surface != nullptr) wrote(RECT{0, 0, surface->w, surface->h});
+    return surface;
+}
+
+void VideoSurface::wrote(const RECT& area)
+{
+    inked = unite(inked, area);
+    changed = unite(changed, area);
 }
 
 void VideoSurface::setColorKey()
@@ -125,12 +156,14 @@ HRESULT VideoSurface::blt(const RECT* destRect, VideoSurface& src, const RECT* s
                       shown.bottom - shown.top};
         SDL_Rect to = toSdl(shown);
         result = SDL_LowerBlit(src.surface, &from, surface, &to);
+        wrote(shown);
     } else {
         SDL_Rect sdlClip = toSdl(clip);
         SDL_SetClipRect(surface, &sdlClip);
         SDL_Rect from = toSdl(s);
         SDL_Rect to = toSdl(d);
         result = SDL_BlitScaled(src.surface, &from, surface, &to);
+        wrote(intersect(d, clip));
     }
     return result == 0 ? DD_OK : DDERR_GENERIC;
 }
@@ -144,9 +177,22 @@ HRESULT VideoSurface::colorFill(const RECT* rect, uint32_t value)
     if (pClipper != nullptr) clip = intersect(clip, pClipper->clipRect());
     r = intersect(r, clip);
     if (emptyRect(r)) return DD_OK;
+    if (value == 0) {
+        // Only what may be other than black needs clearing.
+        const RECT marked = intersect(r, inked);
+        if (emptyRect(marked)) return DD_OK;
+        SDL_Rect area = toSdl(marked);
+        SDL_SetClipRect(surface, nullptr);
+        if (fillPixels(surface, &area, 0) != 0) return DDERR_GENERIC;
+        changed = unite(changed, marked);
+        if (contains(r, inked)) inked = RECT{};
+        return DD_OK;
+    }
     SDL_Rect area = toSdl(r);
     SDL_SetClipRect(surface, nullptr);
-    return fillPixels(surface, &area, value) == 0 ? DD_OK : DDERR_GENERIC;
+    const int result = fillPixels(surface, &area, value);
+    wrote(r);
+    return result == 0 ? DD_OK : DDERR_GENERIC;
 }
 
 HRESULT VideoSurface::restore()
@@ -157,6 +203,8 @@ HRESULT VideoSurface::restore()
     // The memory comes back; what it held does not.
     SDL_SetClipRect(surface, nullptr);
     fillPixels(surface, nullptr, 0);
+    inked = RECT{};
+    changed = RECT{0, 0, surface->w, surface->h};
     return DD_OK;
 }
 
@@ -182,6 +230,7 @@ void VideoSurface::setPixel(int x, int y, uint32_t value)
         reinterpret_cast<uint32_t*>(row)[x] = value;
     }
     SDL_UnlockSurface(surface);
+    wrote(RECT{x, y, x + 1, y + 1});
 }
 
 uint32_t VideoSurface::mapRgb(uint8_t r, uint8_t g, uint8_t b) const
@@ -222,7 +271,7 @@ HRESULT VideoDevice::createSurface(int width, int height, std::unique_ptr<VideoS
     surface->reset();
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) return DDERR_INVALIDPARAMS;
     auto made = std::make_unique<VideoSurface>(shared, width, height, format);
-    if (made->sdlSurface() == nullptr) return DDERR_OUTOFMEMORY;
+    if (made->sdlSurfaceForReading() == nullptr) return DDERR_OUTOFMEMORY;
     *surface = std::move(made);
     return DD_OK;
 }
