@@ -11,12 +11,6 @@
 #include "game/player/PlayerHud.h"
 #include "platform/Random.h"
 
-namespace {
-
-constexpr double WARP_SPEED = -32.0;  // the sky's speed between systems, pixels per frame
-
-}  // namespace
-
 ContextGame::ContextGame() : formationSway(0, 80, -1, 0)
 {
     wipe = true;

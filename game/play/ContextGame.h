@@ -37,6 +37,11 @@ public:
     static constexpr int PLAYERS = 2;
     static constexpr int MESSAGE_LINES = 4;
     static constexpr double WAVE_END_DELAY = 1.0;  // seconds after the last enemy has gone
+    static constexpr int STAGES = 10;              // waves in a system
+    static constexpr int BOSS_STAGE = STAGES - 1;
+    static constexpr int BONUS_STAGE = STAGES - 2;
+    static constexpr int LAST_SYSTEM = 10;
+    static constexpr double WARP_SPEED = -32.0;  // the sky's speed between systems, pixels per frame
 
     // The extent of the formation's slots in this frame, pixels.
     struct FormationBox {
@@ -74,6 +79,8 @@ public:
     void prepareWave();
     // The end of a wave: the bonuses for how it was played.
     void awardWaveBonuses();
+    // The current wave's enemies into the enemy list, or the bonus wave's refusal.
+    void spawnEnemies();
 
     PlayerData* players[PLAYERS] = {};
     PlayerHud* huds[PLAYERS] = {};
@@ -105,6 +112,14 @@ public:
     double maxShipDistance = 0.0;  // largest distance between the two ships in this wave
 
 private:
+    void enterNextWave();
+    void announce();
+    void openSystem();
+    void approachSystem();
+    void clearSystem();
+    void endGame();
+    void setHudsHidden(bool hidden);
+
     void swayFormation();
     void measureShipDistance();
     void updateLayers();

@@ -14,6 +14,7 @@
 #include "game/effects/Background.h"
 #include "game/core/ContextManager.h"
 #include "game/effects/Explosion.h"
+#include "game/play/SolarSystem.h"
 #include "game/scenes/IntroChicken.h"
 #include "game/effects/Smoke.h"
 #include "platform/Random.h"
@@ -27,9 +28,6 @@ namespace {
 constexpr double FULL_CIRCLE = 6.283185307179586;
 constexpr double CAPTION_TIME = 2.6;  // seconds each caption shows
 
-// Astronomical units from the sun, pluto first; the same table as the map's.
-constexpr double DISTANCE_AU[INTRO_PLANETS] = {39.5, 30.1, 19.2, 9.5, 5.2, 3.0, 1.5, 1.0, 0.67, 0.39, 0.0};
-
 void addToPlaylist(StreamingSound& music, Sound* const* pieces, int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -42,7 +40,7 @@ void addToPlaylist(StreamingSound& music, Sound* const* pieces, int count)
 void fillIntroPlanetX()
 {
     for (int i = 0; i < INTRO_PLANETS; ++i) {
-        introPlanetX[i] = static_cast<int>(320 - (500 * std::log(DISTANCE_AU[i] + 1) + 100));
+        introPlanetX[i] = static_cast<int>(320 - (500 * std::log(planetDistanceAU[i] + 1) + 100));
     }
     introPlanetX[INTRO_PLANETS - 1] = 320;
 }

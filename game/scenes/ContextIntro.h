@@ -5,12 +5,13 @@
 #include "game/core/Context.h"
 #include "game/effects/EngineFlame.h"
 #include "game/core/StreamingSound.h"
+#include "game/play/SolarSystem.h"
 
 class IntroChicken;
 class Sprite;
 
 // The x of each body of the solar system in the intro, pluto (0) to the sun (10).
-constexpr int INTRO_PLANETS = 11;
+constexpr int INTRO_PLANETS = SYSTEMS;
 extern int introPlanetX[INTRO_PLANETS];
 // trunc(320 - (500 ln(AU + 1) + 100)) for each body, the sun at 320.
 void fillIntroPlanetX();

@@ -8,8 +8,9 @@
 #include "game/effects/Background.h"
 #include "game/effects/EngineFlame.h"
 #include "game/enemies/Path.h"
+#include "game/play/SolarSystem.h"
 
-constexpr int MAP_BODIES = 11;  // pluto (0) to the sun (10), by system index
+constexpr int MAP_BODIES = SYSTEMS;  // pluto (0) to the sun (10), by system index
 // The x of each body on the map; every map fills it, always with the same values.
 extern int mapPlanetX[MAP_BODIES];
 

@@ -1,9 +1,11 @@
 #pragma once
 // The scenes that the wave driver pushes: the one that opens each system, and the one that
 // closes every game.
+#include "game/play/SolarSystem.h"
+
 class Cutscene;
 
-constexpr int CUTSCENE_SYSTEMS = 11;  // pluto (0) to the sun (10)
+constexpr int CUTSCENE_SYSTEMS = SYSTEMS;  // pluto (0) to the sun (10)
 
 // The scene of a system index, 0 (the start scene, in which the players join) to 10.
 Cutscene* newSystemCutscene(int system);

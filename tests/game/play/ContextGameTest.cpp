@@ -63,22 +63,29 @@ TEST_F(ContextGameTest, ANewGameStandsBeforeItsFirstWave)
     EXPECT_EQ(g.countPlayersJoined(), 0);
 }
 
-TEST_F(ContextGameTest, AStartedGameThatNobodyJoinsLeavesTheStackAtOnce)
+TEST_F(ContextGameTest, AStartedGameThatNobodyJoinsLeavesTheStackWithTheStartScene)
 {
     clearStack();
     global->saveData.detail = 0;
     game().start();
     EXPECT_FALSE(vyn->pVynDraw->bUseVSync);
-    EXPECT_EQ(global->contextStack->top(), &game());
     EXPECT_TRUE(game().finished);
-    EXPECT_EQ(game().state, ContextGame::nextWave);
-    run(1);
+    EXPECT_EQ(game().state, ContextGame::systemIntro);
+    // Escape leaves the map, then the start scene, and the game goes with it.
+    for (int screen = 0; screen < 2; ++screen) {
+        ASSERT_NE(global->contextStack->top(), &game());
+        pressEscape();
+        run(1);
+        releaseEscape();
+        run(1);
+    }
     EXPECT_EQ(global->contextStack->top(), nullptr);
-    EXPECT_EQ(game().wave, 0) << "no wave was run";
+    EXPECT_EQ(game().messageLines[0]->text, "") << "no wave was announced";
 
     global->saveData.detail = 1;
     game().start();
     EXPECT_TRUE(vyn->pVynDraw->bUseVSync);
+    clearStack();
 }
 
 TEST_F(ContextGameTest, CountsAndPicksThePlayersInPlay)

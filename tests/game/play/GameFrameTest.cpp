@@ -129,7 +129,8 @@ TEST_F(GameFrameTest, TheSwayTurnsWhereTheFormationsSlotsWouldPassTheEdges)
 TEST_F(GameFrameTest, AWaveEndsOneSecondAfterItsEnemiesAreGone)
 {
     Enemy* last = addEnemy(320, 100);
-    game().setState(ContextGame::spawnWave, 0.0, false);
+    // In the spawn state without spawning.
+    game().state = game().pendingState = ContextGame::spawnWave;
     run(10);
     EXPECT_EQ(game().state, ContextGame::spawnWave);
     EXPECT_EQ(game().pendingState, ContextGame::spawnWave);
@@ -141,7 +142,8 @@ TEST_F(GameFrameTest, AWaveEndsOneSecondAfterItsEnemiesAreGone)
     // Counted down by the frame period, and not restarted by the frames that find the list
     // still empty.
     int frames = 0;
-    while (game().state != ContextGame::waveCleared && frames < 100) {
+    // The cleared wave moves on at once.
+    while (game().pendingState == ContextGame::waveCleared && frames < 100) {
         run(1);
         ++frames;
     }
