@@ -113,6 +113,7 @@ TEST_F(WaveBonusesTest, TheBeltsLastWavePaysTheMysteryBonusOnlyWithoutAnyMissile
         EXPECT_EQ(messageTitles(1), c.paid && c.rightInPlay ? Titles{"mystery"} : Titles{});
         if (c.paid) {
             const auto* message = static_cast<const PlayerMessage*>(global->game->huds[0]->messages.children.pHead);
+            ASSERT_NE(message, nullptr);
             EXPECT_EQ(message->icon, PlayerMessage::ICON_PRIZE);
         }
     }
