@@ -133,14 +133,15 @@ void buildBurgerJoint(AssetSink& sink)
         }
         roundedRectangle(cr, 298, 206, 44, 58, 4);
         fillAndOutline(cr, 0x8CC8F0, 0x3A5A7A, 1.5);
-        // The sign on the roof: a giant burger and flashing neon.
-        burger(cr, 320, 132, 84);
-        roundedRectangle(cr, 190, 112, 50, 40, 8);
-        roundedRectangle(cr, 400, 112, 50, 40, 8);
+        // The sign on the roof: a giant burger sitting on it and flashing neon, all of it
+        // below y 130, where the start scene's title ends.
+        burger(cr, 320, 152, 56);
+        roundedRectangle(cr, 190, 134, 50, 28, 6);
+        roundedRectangle(cr, 400, 134, 50, 28, 6);
         fillAndOutline(cr, 0x3C78F0, 0x203C80, 2);
         const uint32_t neon = frame ? 0xFF5AC8 : 0x5AF0FF;
-        centredText(cr, "space", Face::SansBold, 15, 215, 137, neon);
-        centredText(cr, "burger", Face::SansBold, 14, 425, 137, neon);
+        centredText(cr, "space", Face::SansBold, 13, 215, 153, neon);
+        centredText(cr, "burger", Face::SansBold, 12, 425, 153, neon);
         setColour(cr, neon);
         for (int k = 0; k < 12; ++k) {
             const double x = 164 + k * 28;
