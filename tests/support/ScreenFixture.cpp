@@ -70,6 +70,13 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-intro80", 8}, {"gfx/chicken-intro160", 8},
     {"system/qwlogoglint", 4},  {"system/halftone32", 16},
     {"gfx/hud", 6},
+    // Wing frames of every colour as many as of red; 32 headings of 8 wing frames; a
+    // frame for every crack stage.
+    {"gfx/chicken-red", 8},     {"gfx/chicken-orange", 8},
+    {"gfx/chicken-yellow", 8},  {"gfx/chicken-green", 8},
+    {"gfx/chicken-cyan", 8},    {"gfx/chicken-blue", 8},
+    {"gfx/chicken-purple", 8},  {"gfx/chicken-pink", 8},
+    {"gfx/chicken-attack", 256}, {"gfx/motherEgg", 7},
 };
 
 // An uncompressed 24-bit bottom-up bitmap of one colour (0xRRGGBB).
