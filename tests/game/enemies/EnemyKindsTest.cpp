@@ -22,6 +22,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/ListItems.h"
+#include "tests/support/SoundEvents.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,14 +49,11 @@ protected:
         takeSounds();
     }
 
-    // The sounds started since the last call (a sound playing again is stopped first).
+    // The sounds started since the last call.
     static std::vector<std::string> takeSounds()
     {
-        std::vector<std::string> played;
         auto* audio = platform::HeadlessAudio::current();
-        for (const std::string& event : audio->events()) {
-            if (event.rfind("play ", 0) == 0) played.push_back(event);
-        }
+        const std::vector<std::string> played = playsOf(audio->events());
         audio->clearEvents();
         return played;
     }
