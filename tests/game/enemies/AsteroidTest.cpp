@@ -12,7 +12,7 @@
 #include "platform/Random.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/Seeds.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +27,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-class AsteroidTest : public WorldFixture {
+class AsteroidTest : public EnemyFixture {
 protected:
-    void newGameIn(int system)
-    {
-        newGame();
-        game().system = system;
-        game().waveStartTime = -100.0;
-    }
     Asteroid* rockAt(double x, double y, int level, double angle, double speed)
     {
         return addEnemy(new Asteroid(x, y, Asteroid::rock, level, angle, speed, 0.0));

@@ -16,10 +16,8 @@
 #include "game/player/BonusAtom.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerShip.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/ListItems.h"
-#include "tests/support/SoundEvents.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -33,22 +31,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-class BossTest : public WorldFixture {
+class BossTest : public EnemyFixture {
 protected:
-    void newGameIn(int system)
-    {
-        newGame();
-        game().system = system;
-        game().waveStartTime = -100.0;
-        takeSounds();
-    }
-    static std::vector<std::string> takeSounds()
-    {
-        auto* audio = platform::HeadlessAudio::current();
-        const std::vector<std::string> played = playsOf(audio->events());
-        audio->clearEvents();
-        return played;
-    }
     // A mother-hen ship at rest in the middle of the screen at a crack stage.
     MotherEgg* motherEggAt(int stage, int hitPoints)
     {

@@ -16,11 +16,10 @@
 #include "game/player/BonusCoin.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerShip.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/Seeds.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +33,8 @@ namespace {
 
 constexpr double PI = std::numbers::pi;
 
-class ChickenTest : public WorldFixture {
+class ChickenTest : public EnemyFixture {
 protected:
-    void newGameIn(int system)
-    {
-        newGame();
-        game().system = system;
-        game().waveStartTime = -100.0;
-    }
-
     const PlayerShip& ship(int p) { return *player(p).ship; }
     std::vector<Egg*> eggs() const { return itemsOf<Egg>(global->game->enemyProjectiles->children); }
 };

@@ -19,11 +19,9 @@
 #include "game/play/ContextGame.h"
 #include "game/player/BonusChickenLeg.h"
 #include "game/player/PlayerData.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/ListItems.h"
-#include "tests/support/SoundEvents.h"
-#include "tests/support/WorldFixture.h"
+#include "tests/support/EnemyFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,26 +36,7 @@ namespace {
 using Make = std::function<Enemy*()>;
 using Drops = std::array<int, BONUS_KINDS>;
 
-class EnemyKindsTest : public WorldFixture {
-protected:
-    // A new game in the given system with its enemy list empty, no "early bird" in kills.
-    void newGameIn(int system)
-    {
-        newGame();
-        game().system = system;
-        game().waveStartTime = -100.0;
-        takeSounds();
-    }
-
-    // The sounds started since the last call.
-    static std::vector<std::string> takeSounds()
-    {
-        auto* audio = platform::HeadlessAudio::current();
-        const std::vector<std::string> played = playsOf(audio->events());
-        audio->clearEvents();
-        return played;
-    }
-};
+using EnemyKindsTest = EnemyFixture;
 
 const Make CHICKEN = [] { return new Chicken(320, 200, 2, 0.0); };
 const Make ANGRY = [] { return new AngryChicken(320, 200, 2, 0.0); };
