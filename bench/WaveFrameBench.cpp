@@ -22,9 +22,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Global.h"
+#include "bench/BenchEngine.h"
 #include "engine/Font.h"
 #include "engine/ObjectList.h"
 #include "engine/Surface.h"
@@ -37,7 +36,6 @@
 #include "game/enemies/MotherEgg.h"
 #include "game/play/ContextGame.h"
 #include "game/player/PlayerData.h"
-#include "platform/Backend.h"
 #include "platform/DrawLog.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -47,47 +45,42 @@ namespace {
 constexpr double PI = std::numbers::pi;
 constexpr double AUTO = Path::AUTO_TANGENT;
 
-// The game over the real archive on the headless backend, in a folder of its own; made
-// once, for every wave in turn. Null when the archive has not been built.
+// The game over the real archive on the benchmarks' shared engine (16 bits, full screen,
+// as the game runs by default); made once, for every wave in turn. Null when the archive
+// has not been built.
 class BenchWorld {
 public:
     static BenchWorld* get()
     {
-        static std::unique_ptr<BenchWorld> world;
-        if (!world && std::filesystem::exists(std::filesystem::path(PLUCK_DATA_DIR) / "Pluckstormbrood2.dat")) {
-            world = std::make_unique<BenchWorld>();
+        if (!std::filesystem::exists(std::filesystem::path(PLUCK_BINARY_DIR) / BenchEngine::ARCHIVE)) {
+            return nullptr;
         }
+        // Asked for first, so that the engine outlives the world at exit.
+        Vyn& engine = BenchEngine::get(16, true);
+        static std::unique_ptr<BenchWorld> world;
+        if (world && world->engine != &engine) {
+            // Another benchmark made the engine again and took the old one's surfaces with
+            // it: the old world cannot be taken down any more.
+            (void)world.release();
+        }
+        if (!world) world = std::make_unique<BenchWorld>(engine);
         return world.get();
     }
 
-    BenchWorld()
+    explicit BenchWorld(Vyn& engine_)
+        : engine(&engine_)
     {
-        previous = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / ("pluck-wavebench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        for (const char* file : {"Pluckstormbrood2.dat", "channelLogo.bmp"}) {
-            std::filesystem::create_symlink(std::filesystem::path(PLUCK_DATA_DIR) / file, dir / file);
-        }
-        std::filesystem::current_path(dir);
-        FILE* config = std::fopen("Pluckstormbrood2.cfg", "wb");
-        const std::string text = "[VynDraw]\r\nbFullScreen=Yes\r\nbpp=16\r\n";
-        std::fwrite(text.data(), 1, text.size(), config);
-        std::fclose(config);
-        platform::setBackend(platform::BackendKind::Headless);
-        otherEngine = vyn;
         global = new Global();
-        global->init();
+        global->loadAssets();
         indexSurfaces();
     }
     ~BenchWorld()
     {
+        // The engine outlives the root object here: it belongs to the benchmarks.
+        vyn = nullptr;
         delete global;
         global = nullptr;
-        // Another benchmark's engine may still be alive and expects to be the engine.
-        vyn = otherEngine;
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        vyn = engine;
     }
 
     // A fresh game in a system, with the left player in play and its wave's flags.
@@ -145,9 +138,7 @@ private:
         }
     }
 
-    std::filesystem::path previous;
-    std::filesystem::path dir;
-    Vyn* otherEngine = nullptr;
+    Vyn* engine;
     std::map<std::string, Surface*> surfaces;
 };
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/DrawLog.h"
 #include "platform/VideoCaps.h"
@@ -18,25 +19,11 @@ namespace {
 std::atomic<HeadlessVideo*> live{nullptr};
 std::atomic<bool> available{true};
 std::atomic<bool> cursor{true};
+std::atomic<bool> capturing{true};
 // Nanoseconds of the virtual clock; negative: no return scheduled.
 std::atomic<int64_t> focusReturn{-1};
 
 }  // namespace
-
-bool writeFrameBmp(const CapturedFrame& frame, const std::string& path)
-{
-    if (frame.width <= 0 || frame.height <= 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
-        SDL_PIXELFORMAT_RGB888);
-    if (surface == nullptr) return false;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
-    SDL_FreeSurface(surface);
-    if (rgb == nullptr) return false;
-    bool written = SDL_SaveBMP(rgb, path.c_str()) == 0;
-    SDL_FreeSurface(rgb);
-    return written;
-}
 
 HRESULT HeadlessVideo::create(const WindowSettings& window, std::unique_ptr<VideoDevice>* device)
 {
@@ -98,8 +85,14 @@ bool HeadlessVideo::cursorShown()
     return cursor.load();
 }
 
+void HeadlessVideo::setCapturing(bool on)
+{
+    capturing.store(on);
+}
+
 void HeadlessVideo::reset()
 {
+    capturing.store(true);
     focusReturn.store(-1);
     window::setFocus(true);
     window::setQuitRequested(false);
@@ -149,18 +142,54 @@ HRESULT HeadlessVideo::present(VideoSurface& back)
         endDrawFrame(false);
         return DDERR_SURFACELOST;
     }
-    frame.width = back.width();
-    frame.height = back.height();
-    frame.pixels = back.toXrgb();
+    // Without capturing, the changes add up until a present that captures.
+    if (!capturing.load()) {
+        presentCount++;
+        endDrawFrame(true);
+        return DD_OK;
+    }
+    RECT copied = back.changedRect();
+    if (!presented || presented->width() != back.width() || presented->height() != back.height() ||
+        presented->format() != back.format()) {
+        presented = std::make_unique<VideoSurface>(nullptr, back.width(), back.height(), back.format());
+        presentedFrom = 0;
+    }
+    if (presentedFrom != back.serial()) copied = RECT{0, 0, back.width(), back.height()};
+    // Only the rows that changed since the last present are copied.
+    SDL_Surface* from = back.sdlSurfaceForReading();
+    SDL_Surface* to = presented->sdlSurface();
+    if (copied.right > copied.left && copied.bottom > copied.top) {
+        SDL_LockSurface(from);
+        const size_t pitch = static_cast<size_t>(from->pitch);
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + pitch * copied.top,
+                    static_cast<const uint8_t*>(from->pixels) + pitch * copied.top,
+                    pitch * static_cast<size_t>(copied.bottom - copied.top));
+        SDL_UnlockSurface(from);
+        frameStale = true;
+    }
+    back.clearChanged();
+    presentedFrom = back.serial();
     presentCount++;
     endDrawFrame(true);
     return DD_OK;
+}
+
+const CapturedFrame& HeadlessVideo::lastFrame() const
+{
+    if (frameStale) {
+        frame.width = presented->width();
+        frame.height = presented->height();
+        frame.pixels = presented->toXrgb();
+        frameStale = false;
+    }
+    return frame;
 }
 
 HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)
 {
     lastWasFlip = true;
     lastFlipFlags = flags;
+    if ((flags & DDFLIP_NOVSYNC) == 0) retraceWaits++;
     uint64_t losses = window::focusLosses();
     if (losses != seenLosses) {
         seenLosses = losses;
