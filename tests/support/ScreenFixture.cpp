@@ -73,6 +73,13 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/hud", 6},             {"gfx/fighter-2", 9},
     {"gfx/fighter", 9},         {"gfx/shield2", 11},
     {"gfx/laser", 3},           {"gfx/fighter360", 32},
+    // Wing frames of every colour as many as of red; 32 headings of 8 wing frames; a
+    // frame for every crack stage.
+    {"gfx/chicken-red", 8},     {"gfx/chicken-orange", 8},
+    {"gfx/chicken-yellow", 8},  {"gfx/chicken-green", 8},
+    {"gfx/chicken-cyan", 8},    {"gfx/chicken-blue", 8},
+    {"gfx/chicken-purple", 8},  {"gfx/chicken-pink", 8},
+    {"gfx/chicken-attack", 256}, {"gfx/motherEgg", 7},
 };
 
 // Each music piece a tone of its own, away from the effects' 440 Hz, so that what plays
