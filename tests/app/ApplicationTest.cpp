@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/KeyCodes.h"
 
 namespace {
 
@@ -39,13 +40,18 @@ protected:
 
 TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
 {
-    // Once frames run, a press of Escape ends the main menu and so empties the stack.
+    // Once frames run, Escape on the main menu asks "are you sure?", and 'y' ends both the
+    // question and the main menu, which empties the stack.
     std::thread player([] {
         while (readFileBytes("Pluckstormbrood2.log").find("Game has started.") == std::string::npos) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         platform::headless::pressKey(VynInput::KEY_ESCAPE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        platform::headless::releaseKey(VynInput::KEY_ESCAPE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        platform::headless::pressKey(keyCodeNamed("Y"));
     });
     const int status = CFrameworkApp().run();
     player.join();

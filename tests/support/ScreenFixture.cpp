@@ -69,7 +69,8 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-intro40", 8}, {"gfx/chicken-intro40Left", 8},
     {"gfx/chicken-intro80", 8}, {"gfx/chicken-intro160", 8},
     {"system/qwlogoglint", 4},  {"system/halftone32", 16},
-    {"gfx/hud", 6},
+    {"gfx/hud", 6},             {"gfx/menuitem", 4},
+    {"gfx/chicken-red", 9},
 };
 
 // An uncompressed 24-bit bottom-up bitmap of one colour (0xRRGGBB).
@@ -123,8 +124,11 @@ void writeAssets()
     for (const char* chain : CHAINS) {
         auto found = CHAIN_FRAMES.find(chain);
         const int frames = found != CHAIN_FRAMES.end() ? found->second : 2;
+        // The menu item at the real one's size: the name entry's key caps are cut from it.
+        const bool menuItem = std::string(chain) == "gfx/menuitem";
         for (int i = 0; i < frames; ++i) {
-            writeBmp(std::string(chain) + "_" + std::to_string(i) + ".bmp", 4, 4, 0x808080 + i);
+            writeBmp(std::string(chain) + "_" + std::to_string(i) + ".bmp", menuItem ? 200 : 4, menuItem ? 25 : 4,
+                     0x808080 + i);
         }
     }
     for (const char* image : IMAGES) {
