@@ -270,6 +270,59 @@ TEST_F(MenuWidgetTest, TheHallOfFameRowsSlideInAndAreAllInPlaceTenFramesAfterThe
     EXPECT_EQ(inPlace[29], "540,380 1");
 }
 
+TEST_F(MenuWidgetTest, TheOptionsShowTheRecordsValuesSelectedAndAClickStoresItsOwn)
+{
+    // As a record file may leave them.
+    SaveData& record = global->saveData;
+    record.detail = 0;
+    record.livesMode = 1;
+    record.difficulty = 1;
+    show(global->optionsMenu);
+    pointAt(0, 0);
+    DrawRecorder drawn;
+    auto framesAt = [&](std::vector<Point> points) {
+        frame();
+        std::vector<int> frames;
+        for (const Point& point : points) {
+            for (const Blit& item : blitsOf(drawn.last(), "gfx/menuitem")) {
+                if (item.at() == point) {
+                    frames.push_back(item.frame);
+                }
+            }
+        }
+        return frames;
+    };
+    const std::vector<Point> options = {{215, 250}, {425, 250}, {215, 280}, {425, 280}, {215, 310}, {425, 310}};
+    EXPECT_EQ(framesAt(options), (std::vector<int>{1, 0, 0, 1, 0, 1}));
+    click(425, 250);
+    EXPECT_EQ(record.detail, 1);
+    EXPECT_EQ(framesAt(options), (std::vector<int>{0, 3, 0, 1, 0, 1})) << "selected and under the mouse";
+    click(425, 250);
+    EXPECT_EQ(record.detail, 1) << "the selected one again changes nothing";
+    click(215, 280);
+    EXPECT_EQ(record.livesMode, 0);
+    EXPECT_EQ(record.detail, 1);
+    EXPECT_EQ(record.difficulty, 1);
+}
+
+TEST_F(MenuWidgetTest, ResettingTheScoresBleepsAndChangesOnlyTheHallOfFame)
+{
+    SaveData& record = global->saveData;
+    record.hallOfFame[0].score = 5;
+    record.hallOfFame[9].name[0] = 'x';
+    record.detail = 0;
+    record.controls[0] = VynInput::KEY_SPACE;
+    show(global->highScoreOptionsMenu);
+    const auto sounds = click(320, 250);
+    EXPECT_TRUE(hasEvent(sounds, "play sfx/gpbleep.wav"));
+    EXPECT_TRUE(hasEvent(sounds, CLICK));
+    EXPECT_EQ(record.hallOfFame[0].score, 200000);
+    EXPECT_EQ(record.hallOfFame[9].nameText(), " ");
+    EXPECT_EQ(record.detail, 0);
+    EXPECT_EQ(record.controls[0], VynInput::KEY_SPACE);
+    EXPECT_EQ(global->contextStack->top(), global->highScoreOptionsMenu) << "no question, and it stays";
+}
+
 TEST_F(MenuWidgetTest, AScreenButtonWithoutItsScreenIsFatal)
 {
     MenuButtonChangeContext button(nullptr, 320, 240, "lost", "");
