@@ -121,9 +121,6 @@ void ContextEnterName::finish()
 
 void ContextEnterName::storeEntry()
 {
-    if (!qualifies()) {
-        return;
-    }
     if (name.empty()) {
         name = NO_NAME;
     }
