@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "Global.h"
+#include "ScriptedRun.h"
 #include "engine/Config.h"
 #include "engine/ErrorManager.h"
 #include "engine/VynInput.h"
@@ -70,8 +71,15 @@ void CMainFrame::GameThread()
     VYN_LOG("Game has started.");
 
     while (!m_bQuit) {
+        const int frame = vyn->frameCount;
+        if (script != nullptr) {
+            script->beforeFrame(frame);
+        }
         VYN_GUARDED([&] { vyn->runFrame(stack); });
         if (stack->finished) {
+            m_bQuit = true;
+        }
+        if (script != nullptr && !script->afterFrame(frame)) {
             m_bQuit = true;
         }
         vyn->debugLevel = stepDebugLevel(*vyn->pVynInput, vyn->debugLevel);

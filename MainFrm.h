@@ -9,6 +9,7 @@
 #include <atomic>
 #include <mutex>
 
+class ScriptedRun;
 class VynInput;
 
 class CMainFrame final {
@@ -32,4 +33,6 @@ public:
     std::mutex m_cs;
     WindowStyle style = WindowStyle::Popup;
     bool closed = false;
+    // The script that drives the frames of a scripted run; null in a plain run.
+    ScriptedRun* script = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "engine/VynTimer.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/ErrorManager.h"
@@ -39,8 +40,11 @@ void VynTimer::wait()
     if (remaining > 0.0) {
         bool timed = false;
         if (vyn == nullptr || vyn->osName != "Windows95") {
-            // Truncated toward zero, to the microsecond the platform's timer keeps.
-            auto delay = static_cast<int64_t>(remaining * 1e6);
+            // To the nearest microsecond the platform's timer keeps: the remaining time is
+            // a difference of two clock readings in doubles, and a whole period can come
+            // out a hair short of its microseconds, so truncating would lose one in most
+            // frames (and the headless clock would fall behind by one every such frame).
+            auto delay = static_cast<int64_t>(std::llround(remaining * 1e6));
             if (platform::setOneShotTimer(event, delay) != 0) {
                 timed = true;
                 if (!event.wait(WAIT_LIMIT_MS)) VYN_LOG("Warning: Event::Lock() timed out!");

@@ -6,7 +6,7 @@ set -euo pipefail
 PLUCK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libcairo2-dev fonts-dejavu-core
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-apps
 )

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 namespace platform {
 
@@ -16,6 +17,24 @@ std::atomic<HeadlessAudio*> openDevice{nullptr};
 // Ten minutes of 44.1 kHz: far more than a test listens to, bounded for long runs.
 constexpr uint32_t DEFAULT_CAPTURE_LIMIT = 44100 * 600;
 constexpr size_t EVENT_LIMIT = 100000;
+
+struct Listener {
+    std::mutex lock;
+    HeadlessAudio::EventListener call;
+};
+
+Listener& listener()
+{
+    static Listener l;
+    return l;
+}
+
+bool streaming()
+{
+    Listener& l = listener();
+    std::lock_guard guard(l.lock);
+    return static_cast<bool>(l.call);
+}
 
 }  // namespace
 
@@ -40,11 +59,27 @@ void HeadlessAudio::setAvailable(bool value)
     available.store(value);
 }
 
+void HeadlessAudio::streamEventsTo(EventListener call)
+{
+    Listener& l = listener();
+    std::lock_guard guard(l.lock);
+    l.call = std::move(call);
+}
+
 HeadlessAudio::HeadlessAudio()
-    : AudioDevice(std::make_shared<AudioMixer>(defaultOutputFormat())), captureLimit(DEFAULT_CAPTURE_LIMIT)
+    : AudioDevice(std::make_shared<AudioMixer>(defaultOutputFormat())),
+      keepsRecord(!streaming()),
+      captureLimit(keepsRecord ? DEFAULT_CAPTURE_LIMIT : 0)
 {
     mixerCore->setEventSink([this](const std::string& event) {
-        if (eventLog.size() < EVENT_LIMIT) {
+        {
+            Listener& l = listener();
+            std::lock_guard guard(l.lock);
+            if (l.call) {
+                l.call(event);
+            }
+        }
+        if (keepsRecord && eventLog.size() < EVENT_LIMIT) {
             eventLog.push_back(event);
         }
     });

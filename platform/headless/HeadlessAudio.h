@@ -6,6 +6,7 @@
 #include "platform/Audio.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,12 @@ public:
     static HeadlessAudio* current();
     // With false, opening fails as on a machine without sound hardware. Default true.
     static void setAvailable(bool available);
+
+    using EventListener = std::function<void(const std::string& event)>;
+    // For a long run that writes the events down as they come: from now on every event of
+    // the open device goes to the listener, and a device opened meanwhile keeps neither
+    // the mix nor the events in memory. Null (the default) goes back to keeping both.
+    static void streamEventsTo(EventListener listener);
 
     ~HeadlessAudio() override;
 
@@ -35,6 +42,7 @@ public:
     void clearCapture() { capture.clear(); }
     void setCaptureLimit(uint32_t frames) { captureLimit = frames; }
 
+    // Empty while the events are streamed.
     const std::vector<std::string>& events() const { return eventLog; }
     void clearEvents() { eventLog.clear(); }
 
@@ -55,6 +63,7 @@ private:
 
     bool started = false;
     bool panRefused = false;
+    bool keepsRecord;  // the mix and the events kept in memory
     double pendingFrames = 0.0;  // the part of a frame not mixed yet
     uint32_t captureLimit;
     std::vector<int16_t> capture;

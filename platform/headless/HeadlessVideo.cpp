@@ -1,7 +1,5 @@
 #include "platform/headless/HeadlessVideo.h"
 
-#include <SDL.h>
-
 #include <atomic>
 #include <cmath>
 
@@ -18,25 +16,11 @@ namespace {
 std::atomic<HeadlessVideo*> live{nullptr};
 std::atomic<bool> available{true};
 std::atomic<bool> cursor{true};
+std::atomic<bool> capturing{true};
 // Nanoseconds of the virtual clock; negative: no return scheduled.
 std::atomic<int64_t> focusReturn{-1};
 
 }  // namespace
-
-bool writeFrameBmp(const CapturedFrame& frame, const std::string& path)
-{
-    if (frame.width <= 0 || frame.height <= 0) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(frame.pixels.data()), frame.width, frame.height, 32, frame.width * 4,
-        SDL_PIXELFORMAT_RGB888);
-    if (surface == nullptr) return false;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGR24, 0);
-    SDL_FreeSurface(surface);
-    if (rgb == nullptr) return false;
-    bool written = SDL_SaveBMP(rgb, path.c_str()) == 0;
-    SDL_FreeSurface(rgb);
-    return written;
-}
 
 HRESULT HeadlessVideo::create(const WindowSettings& window, std::unique_ptr<VideoDevice>* device)
 {
@@ -98,8 +82,14 @@ bool HeadlessVideo::cursorShown()
     return cursor.load();
 }
 
+void HeadlessVideo::setCapturing(bool on)
+{
+    capturing.store(on);
+}
+
 void HeadlessVideo::reset()
 {
+    capturing.store(true);
     focusReturn.store(-1);
     window::setFocus(true);
     window::setQuitRequested(false);
@@ -149,9 +139,11 @@ HRESULT HeadlessVideo::present(VideoSurface& back)
         endDrawFrame(false);
         return DDERR_SURFACELOST;
     }
-    frame.width = back.width();
-    frame.height = back.height();
-    frame.pixels = back.toXrgb();
+    if (capturing.load()) {
+        frame.width = back.width();
+        frame.height = back.height();
+        frame.pixels = back.toXrgb();
+    }
     presentCount++;
     endDrawFrame(true);
     return DD_OK;

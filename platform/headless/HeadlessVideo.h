@@ -22,9 +22,6 @@ struct CapturedFrame {
     uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
-// Writes the picture as a 24-bit BMP file; false when the file cannot be written.
-bool writeFrameBmp(const CapturedFrame& frame, const std::string& path);
-
 class HeadlessVideo final : public VideoDevice {
 public:
     static HRESULT create(const WindowSettings& window, std::unique_ptr<VideoDevice>* device);
@@ -41,7 +38,12 @@ public:
     static bool windowFocus();
     static void setCursorShown(bool shown);
     static bool cursorShown();
-    // Back to a focused window, the cursor shown, no quit request, the device available.
+    // Whether presenting copies the picture into lastFrame (default true). A long run
+    // turns it off and on again only for the frames it keeps, as the copy costs a frame's
+    // worth of memory traffic.
+    static void setCapturing(bool capturing);
+    // Back to a focused window, the cursor shown, no quit request, the device available,
+    // every presented picture captured.
     static void reset();
 
     ~HeadlessVideo() override;
@@ -56,7 +58,7 @@ public:
     void showMaximized() override { maximizedCount++; }
     void leaveFullScreen() override { leftFullScreen = true; }
 
-    // The last picture presented, and what the presenting calls were given.
+    // The last picture captured, and what the presenting calls were given.
     const CapturedFrame& lastFrame() const { return frame; }
     int presentCount = 0;
     uint32_t lastFlipFlags = 0;

@@ -59,15 +59,14 @@ TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
     EXPECT_EQ(global, nullptr);
     EXPECT_EQ(vyn, nullptr);
     const auto lines = logLines();
-    auto position = [&](const std::string& text) {
-        for (size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
-        }
-        return -1;
-    };
-    EXPECT_LT(position("Vyn::Vyn(): Started."), position("CMainFrame::GameThread(): Initializing game thread..."));
-    EXPECT_LT(position("Initializing game thread..."), position("CMainFrame::GameThread(): Game has started."));
-    EXPECT_LT(position("Game has started."), position("Vyn::~Vyn(): Rendered "));
+    const size_t started = lineIndex(lines, "Vyn::Vyn(): Started.");
+    const size_t thread = lineIndex(lines, "CMainFrame::GameThread(): Initializing game thread...");
+    const size_t gameStarted = lineIndex(lines, "CMainFrame::GameThread(): Game has started.");
+    const size_t rendered = lineIndexWith(lines, "Vyn::~Vyn(): Rendered ");
+    EXPECT_LT(started, thread);
+    EXPECT_LT(thread, gameStarted);
+    EXPECT_LT(gameStarted, rendered);
+    EXPECT_LT(rendered, lines.size());
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
 }
@@ -77,9 +76,7 @@ TEST_F(ApplicationTest, ACloseDuringLoadingEndsTheProgramBeforeAnyScreenRuns)
     platform::window::setQuitRequested(true);
     EXPECT_EQ(CFrameworkApp().run(), 0);
     const auto lines = logLines();
-    for (const auto& line : lines) {
-        EXPECT_EQ(line.find("Game has started."), std::string::npos);
-    }
+    EXPECT_FALSE(hasLineWith(lines, "Game has started."));
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
 }

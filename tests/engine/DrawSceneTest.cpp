@@ -10,6 +10,7 @@
 #include "engine/Surface.h"
 #include "engine/SurfaceChain.h"
 #include "engine/TextSprite.h"
+#include "platform/headless/FrameFile.h"
 #include "tests/support/DrawFixture.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_P(DrawSceneTest, ScreenshotEqualsThePaintedReference)
         if (differing++ < 4) ADD_FAILURE() << "at " << i % 640 << "," << i / 640 << ": " << std::hex << shot.pixels[i] << " not " << expected[i];
     }
     EXPECT_EQ(differing, 0u);
-    if (differing != 0) platform::writeFrameBmp(shot, "scene.bmp");
+    if (differing != 0) platform::writeFrameFile(shot, "scene.bmp");
     // The animation moved on to the next frame for the next picture.
     EXPECT_EQ(sprite->pFrame, chain.getSurf(1));
     EXPECT_EQ(engine().spritesDrawn, 1);

@@ -84,8 +84,8 @@ TEST_F(FileManagerTest, ReadsAndWritesBackItsSetting)
     EXPECT_FALSE(files().bWadInMemory);
     EXPECT_FALSE(files().bUsingWad);
     const std::vector<std::string> lines = logLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "FileManager::FileManager(): Starting..."), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "FileManager::FileManager(): Started."), lines.end());
+    EXPECT_TRUE(hasLine(lines, "FileManager::FileManager(): Starting..."));
+    EXPECT_TRUE(hasLine(lines, "FileManager::FileManager(): Started."));
     EXPECT_NE(readFileBytes("Pluckstormbrood2.cfg").find("[FileManager]\nbWadInMemory=No\n"), std::string::npos)
         << readFileBytes("Pluckstormbrood2.cfg");
 }
@@ -107,11 +107,9 @@ TEST_F(FileManagerWadInMemory, HoldsTheArchiveInMemoryAndLogsItInReleaseMode)
     const std::vector<std::string> lines = logLines();
     const std::string loading = "FileManager::useWad(): Loading WAD data into memory (" +
                                 std::to_string(archive.size()) + " bytes).";
-    EXPECT_NE(std::find(lines.begin(), lines.end(), loading), lines.end());
+    EXPECT_TRUE(hasLine(lines, loading));
     // Release mode lists no directory.
-    for (const std::string& line : lines) {
-        EXPECT_EQ(line.find("WAD contents"), std::string::npos) << line;
-    }
+    EXPECT_FALSE(hasLineWith(lines, "WAD contents"));
 }
 
 // Everything an archive gives must be the same whether it is read from the disk for every

@@ -16,11 +16,6 @@
 
 namespace {
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 class SoundTest : public EngineFixture {
 protected:
     platform::HeadlessAudio& device() { return *platform::HeadlessAudio::current(); }
@@ -286,18 +281,6 @@ std::vector<BadWav> badWavs()
     };
 }
 
-void buildEngineInChild()
-{
-    platform::setBackend(platform::BackendKind::Headless);
-    platform::headless::resetClock();
-    writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n");
-    new Vyn();
-}
-
-bool logHas(const std::string& line)
-{
-    return hasLine(logLines(), line);
-}
 
 }  // namespace
 

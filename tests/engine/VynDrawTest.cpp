@@ -36,21 +36,21 @@ TEST_P(VynDrawTest, StartsInOrderWithItsSettingsDumpAndDevices)
     EXPECT_TRUE(draw().bUseVSync);
 
     std::vector<std::string> lines = logLines();
-    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
-    long starting = at("VynDraw::VynDraw(): Starting.");
-    long caps = at(" dwCaps: DDCAPS_BLT DDCAPS_BLTCOLORFILL DDCAPS_BLTSTRETCH DDCAPS_CANBLTSYSMEM DDCAPS_CANCLIP "
-                   "DDCAPS_CANCLIPSTRETCHED DDCAPS_COLORKEY DDCAPS_NOHARDWARE");
-    long deviceLine = at("VynDraw::enumerateCallback(): DirectDraw device: Headless display (headless)");
-    long started = at("VynDraw::VynDraw(): Started.");
+    const size_t starting = lineIndex(lines, "VynDraw::VynDraw(): Starting.");
+    const size_t caps = lineIndex(lines, " dwCaps: DDCAPS_BLT DDCAPS_BLTCOLORFILL DDCAPS_BLTSTRETCH DDCAPS_CANBLTSYSMEM "
+                                         "DDCAPS_CANCLIP DDCAPS_CANCLIPSTRETCHED DDCAPS_COLORKEY DDCAPS_NOHARDWARE");
+    const size_t deviceLine =
+        lineIndex(lines, "VynDraw::enumerateCallback(): DirectDraw device: Headless display (headless)");
+    const size_t started = lineIndex(lines, "VynDraw::VynDraw(): Started.");
     EXPECT_LT(starting, caps);
     EXPECT_LT(caps, deviceLine);
     EXPECT_LT(deviceLine, started);
-    EXPECT_LT(started, static_cast<long>(lines.size()));
+    EXPECT_LT(started, lines.size());
     EXPECT_EQ(lines[caps + 1].rfind(" (unsupported)  DDCAPS_3D DDCAPS_ALIGNBOUNDARYDEST", 0), 0u);
     // Every named stereo flag is clear: the field has a line of its own and its second.
-    EXPECT_LT(at(" dwSWCaps:"), at(" (unsupported)  DDSVCAPS_STEREOSEQUENTIAL"));
-    EXPECT_LT(at(" dwNLVBFXCaps:"), started);
-    EXPECT_LT(at(" dwVidMemTotal: 0"), started);
+    EXPECT_LT(lineIndex(lines, " dwSWCaps:"), lineIndex(lines, " (unsupported)  DDSVCAPS_STEREOSEQUENTIAL"));
+    EXPECT_LT(lineIndex(lines, " dwNLVBFXCaps:"), started);
+    EXPECT_LT(lineIndex(lines, " dwVidMemTotal: 0"), started);
 
     EXPECT_EQ(back().width, 640);
     EXPECT_EQ(back().height, 480);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -18,11 +17,6 @@
 namespace {
 
 namespace headless = platform::headless;
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
 
 // The engine on the headless backend with nothing held; the devices are acquired by a
 // first poll, as they are at the program's first frame.
@@ -603,8 +597,7 @@ TEST(VynInputFatal, ADeadZoneBeyondTheTravelIsFatal)
             headless::resetInput();
             platform::HeadlessVideo::reset();
             headless::attachJoystick("Pad 1", "Gamepad F310");
-            writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n[VynInput]\njoystickDeadZone=1.5\n");
-            new Vyn();
+            buildEngineInChild("[Vyn]\nbRelease=No\n[VynInput]\njoystickDeadZone=1.5\n");
         },
         ::testing::ExitedWithCode(255), "");
     std::vector<std::string> lines = logLines();

@@ -6,21 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
-
-bool hasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool hasLineWith(const std::vector<std::string>& lines, const std::string& part)
-{
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
-}
 
 class VynSoundDefault : public EngineFixture {};
 
@@ -72,20 +61,21 @@ TEST_F(VynSoundDefault, OpensTheDeviceLogsItAndWritesTheFormatBack)
     EXPECT_TRUE(platform::HeadlessAudio::current()->isStarted());
 
     std::vector<std::string> lines = logLines();
-    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
-    const long starting = at("VynSound::VynSound(): Starting...");
-    const long device = at("VynSound::enumerateCallback(): DirectSound device: Headless mixer (memory)");
-    const long flags = at("\tdwFlags: DSCAPS_CONTINUOUSRATE DSCAPS_EMULDRIVER DSCAPS_PRIMARY16BIT DSCAPS_PRIMARY8BIT "
-                          "DSCAPS_PRIMARYMONO DSCAPS_PRIMARYSTEREO DSCAPS_SECONDARY16BIT DSCAPS_SECONDARY8BIT "
-                          "DSCAPS_SECONDARYMONO DSCAPS_SECONDARYSTEREO");
-    const long unsupported = at("\t(unsupported)  DSCAPS_CERTIFIED");
-    const long firstValue = at("\tdwMinSecondarySampleRate: 1000");
-    const long lastValue = at("\tdwPlayCpuOverheadSwBuffers: 0");
-    const long heading = at("VynSound::dumpBufferCaps(): Primary sound buffer capabilities.");
-    const long bufferBytes = at("\tdwBufferBytes: 3528");
-    const long started = at("VynSound::VynSound(): Started...");
-    const long n = static_cast<long>(lines.size());
-    for (long index : {starting, device, flags, unsupported, firstValue, lastValue, heading, bufferBytes, started}) {
+    const size_t starting = lineIndex(lines, "VynSound::VynSound(): Starting...");
+    const size_t device =
+        lineIndex(lines, "VynSound::enumerateCallback(): DirectSound device: Headless mixer (memory)");
+    const size_t flags = lineIndex(lines, "\tdwFlags: DSCAPS_CONTINUOUSRATE DSCAPS_EMULDRIVER DSCAPS_PRIMARY16BIT "
+                                          "DSCAPS_PRIMARY8BIT DSCAPS_PRIMARYMONO DSCAPS_PRIMARYSTEREO "
+                                          "DSCAPS_SECONDARY16BIT DSCAPS_SECONDARY8BIT DSCAPS_SECONDARYMONO "
+                                          "DSCAPS_SECONDARYSTEREO");
+    const size_t unsupported = lineIndex(lines, "\t(unsupported)  DSCAPS_CERTIFIED");
+    const size_t firstValue = lineIndex(lines, "\tdwMinSecondarySampleRate: 1000");
+    const size_t lastValue = lineIndex(lines, "\tdwPlayCpuOverheadSwBuffers: 0");
+    const size_t heading = lineIndex(lines, "VynSound::dumpBufferCaps(): Primary sound buffer capabilities.");
+    const size_t bufferBytes = lineIndex(lines, "\tdwBufferBytes: 3528");
+    const size_t started = lineIndex(lines, "VynSound::VynSound(): Started...");
+    const size_t n = lines.size();
+    for (size_t index : {starting, device, flags, unsupported, firstValue, lastValue, heading, bufferBytes, started}) {
         EXPECT_LT(index, n);
     }
     EXPECT_LT(starting, device);
@@ -172,10 +162,7 @@ TEST(VynSoundFatal, AnOutputFormatTheDeviceRefusesIsAFatalReport)
     TempWorkDir dir;
     EXPECT_EXIT(
         {
-            platform::setBackend(platform::BackendKind::Headless);
-            platform::headless::resetClock();
-            writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n[VynSound]\nformat.wBitsPerSample=12\n");
-            new Vyn();
+            buildEngineInChild("[Vyn]\nbRelease=No\n[VynSound]\nformat.wBitsPerSample=12\n");
         },
         ::testing::ExitedWithCode(255), "");
     std::vector<std::string> lines = logLines();

@@ -63,13 +63,12 @@ TEST_F(VynTest, StartsInOrderAndWritesItsSettings)
     EXPECT_EQ(lines.back(), "Vyn::Vyn(): Started.");
 
     // The services start after the system description, in their order.
-    auto at = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) - lines.begin(); };
-    long errors = at("ErrorManager::ErrorManager(): Starting...");
-    long errorsDone = at("ErrorManager::ErrorManager(): Started.");
-    long keeper = at("TimeKeeper::TimeKeeper(): Starting...");
+    const size_t errors = lineIndex(lines, "ErrorManager::ErrorManager(): Starting...");
+    const size_t errorsDone = lineIndex(lines, "ErrorManager::ErrorManager(): Started.");
+    const size_t keeper = lineIndex(lines, "TimeKeeper::TimeKeeper(): Starting...");
     EXPECT_LT(errors, errorsDone);
     EXPECT_LT(errorsDone, keeper);
-    EXPECT_LT(keeper, static_cast<long>(lines.size()));
+    EXPECT_LT(keeper, lines.size());
 
     // The engine's own keys come first, then those of the services in their order.
     const std::string engineKeys =

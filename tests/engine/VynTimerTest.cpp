@@ -64,6 +64,19 @@ TEST_F(VynTimerTest, RemainderUnderAMillisecondIsStillWaited)
     EXPECT_NEAR(clockSeconds() - begin, 0.04, 1e-6);
 }
 
+TEST_F(VynTimerTest, IdleFramesMoveTheVirtualClockByExactlyOnePeriodEach)
+{
+    // Far from time 0, the period's seconds no longer come out whole in doubles.
+    platform::headless::setClock(7'654'321'000'000);
+    const int64_t begin = clockCounter();
+    VynTimer& timer = engine().timer;
+    timer.start(0.04);
+    for (int frame = 0; frame < 1000; ++frame) {
+        timer.wait();
+    }
+    EXPECT_EQ(clockCounter() - begin, 1000 * int64_t{40'000'000});
+}
+
 TEST_F(VynTimerTest, WaitGivesUpAfterOneSecondWithAWarning)
 {
     VynTimer& timer = engine().timer;

@@ -1,12 +1,15 @@
 #include "platform/Audio.h"
 #include "platform/AudioMixer.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/SoundEventLog.h"
+#include "tests/support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -378,6 +381,37 @@ TEST_F(HeadlessDevice, EventsNameTheBuffer)
     headless->mixFrames(200);
     EXPECT_EQ(headless->events(),
               (std::vector<std::string>{"play sfx/pop.wav loop", "stop sfx/pop.wav", "play sfx/pop.wav", "end sfx/pop.wav"}));
+}
+
+TEST_F(HeadlessDevice, ASoundLogWritesEachEventWithItsFrameAndTheDeviceKeepsNothing)
+{
+    TempWorkDir dir;
+    headless::SoundEventLog log;
+    std::string error;
+    EXPECT_FALSE(log.open("missing/sound.txt", error));
+    EXPECT_EQ(error, "No such file or directory");
+    ASSERT_TRUE(log.open("sound.txt", error)) << error;
+    start(defaultOutputFormat());
+    SoundBuffer* sound = make16(std::vector<int16_t>(100, 5000));
+    sound->setName("sfx/pop.wav");
+    log.setFrame(3);
+    sound->play(false);
+    headless->mixFrames(300);
+    log.setFrame(12);
+    sound->play(true);
+    sound->stop();
+    EXPECT_TRUE(headless->events().empty());
+    EXPECT_EQ(headless->capturedFrames(), 0u);
+    ASSERT_TRUE(log.close(error)) << error;
+    EXPECT_EQ(readFileBytes("sound.txt"),
+              "3 play sfx/pop.wav\n3 end sfx/pop.wav\n12 play sfx/pop.wav loop\n12 stop sfx/pop.wav\n");
+
+    // Once the log is closed, a new device keeps its record for a test again.
+    start(defaultOutputFormat());
+    make16(std::vector<int16_t>(100, 5000))->play(false);
+    headless->mixFrames(50);
+    EXPECT_EQ(headless->events().size(), 1u);
+    EXPECT_EQ(headless->capturedFrames(), 50u);
 }
 
 TEST_F(HeadlessDevice, ALostBufferFailsUntilRestoredAndComesBackSilent)

@@ -8,7 +8,6 @@
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "platform/sdl/SdlEvents.h"
-#include "tests/support/TempWorkDir.h"
 
 namespace {
 
@@ -73,20 +72,6 @@ TEST_F(WindowTest, HeadlessFocusComesBackAtItsScheduledTime)
     platform::waitForWindowEvents(2000);
     EXPECT_TRUE(platform::windowHasFocus());
     platform::headless::resetClock();
-}
-
-TEST_F(WindowTest, CapturedFrameWritesAsABitmapAPersonCanOpen)
-{
-    TempWorkDir dir;
-    platform::CapturedFrame frame;
-    frame.width = 2;
-    frame.height = 1;
-    frame.pixels = {0xFF0000, 0x00FF00};
-    ASSERT_TRUE(platform::writeFrameBmp(frame, "frame.bmp"));
-    std::string bytes = readFileBytes("frame.bmp");
-    ASSERT_GT(bytes.size(), 54u);
-    EXPECT_EQ(bytes.substr(0, 2), "BM");
-    EXPECT_FALSE(platform::writeFrameBmp(platform::CapturedFrame{}, "empty.bmp"));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ trap 'rm -rf "$RUN_DIR"' EXIT
 cd "$RUN_DIR"
 
 fail() {
-  [ -f stderr.txt ] && { echo "--- stderr:" >&2; grep -v "^\[" stderr.txt | tail -n 30 >&2; }
+  # An empty stderr must not end the report early (grep finds nothing, and pipefail).
+  [ -f stderr.txt ] && { echo "--- stderr:" >&2; { grep -v "^\[" stderr.txt || true; } | tail -n 30 >&2; }
   echo "FAIL: $*" >&2
   [ -f Pluckstormbrood2.log ] && { echo "--- log:" >&2; tr -d '\r' < Pluckstormbrood2.log >&2; }
   exit 1

@@ -1,7 +1,5 @@
 #include "tests/support/EngineFixture.h"
 
-#include <sstream>
-
 #include "platform/headless/HeadlessClock.h"
 
 ScopedEngine::ScopedEngine(const std::string& configText)
@@ -37,13 +35,10 @@ void EngineFixture::TearDown()
     scoped.reset();
 }
 
-std::vector<std::string> logLines(const std::string& fileName)
+Vyn& buildEngineInChild(const std::string& configText)
 {
-    std::istringstream in(readFileBytes(fileName));
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    platform::setBackend(platform::BackendKind::Headless);
+    platform::headless::resetClock();
+    writeFileBytes("Pluckstormbrood2.cfg", configText);
+    return *new Vyn();
 }

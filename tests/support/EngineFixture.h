@@ -13,6 +13,7 @@
 
 #include "engine/Vyn.h"
 #include "platform/Backend.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/TempWorkDir.h"
 
 // The same without gtest: for a death test's child, a benchmark or a helper of one test.
@@ -51,5 +52,7 @@ protected:
     std::unique_ptr<ScopedEngine> scoped;
 };
 
-// The lines of the engine's log (CR LF ends removed).
-std::vector<std::string> logLines(const std::string& fileName = "Pluckstormbrood2.log");
+// For a death test's child: an engine on the headless backend at virtual time 0, built in
+// the working directory (where the parent then reads its log) after configText is written
+// there. It is never deleted: the child ends in the fatal report.
+Vyn& buildEngineInChild(const std::string& configText = "[Vyn]\nbRelease=No\n");

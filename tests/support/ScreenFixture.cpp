@@ -7,12 +7,10 @@
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessInput.h"
+#include "tests/support/BmpFixture.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/support/WavFixture.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <filesystem>
 #include <map>
 
 namespace {
@@ -73,47 +71,6 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-red", 9},
 };
 
-// An uncompressed 24-bit bottom-up bitmap of one colour (0xRRGGBB).
-std::string makeBmp(int width, int height, uint32_t colour)
-{
-    const int rowBytes = (width * 3 + 3) & ~3;
-    const uint32_t dataSize = uint32_t(rowBytes) * height;
-    std::string file(54 + dataSize, '\0');
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) file[at + i] = char((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&](size_t at, uint16_t v) {
-        file[at] = char(v & 0xFF);
-        file[at + 1] = char(v >> 8);
-    };
-    file[0] = 'B';
-    file[1] = 'M';
-    put32(2, uint32_t(file.size()));
-    put32(10, 54);
-    put32(14, 40);
-    put32(18, uint32_t(width));
-    put32(22, uint32_t(height));
-    put16(26, 1);
-    put16(28, 24);
-    put32(34, dataSize);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const size_t at = 54 + size_t(y) * rowBytes + size_t(x) * 3;
-            file[at] = char(colour & 0xFF);
-            file[at + 1] = char((colour >> 8) & 0xFF);
-            file[at + 2] = char((colour >> 16) & 0xFF);
-        }
-    }
-    return file;
-}
-
-void writeBmp(const std::string& name, int width, int height, uint32_t colour)
-{
-    const std::filesystem::path file(name);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    writeFileBytes(file, makeBmp(width, height, colour));
-}
-
 std::string tone(int frames)
 {
     return samples16(sineTone(frames, 440.0, 4000.0));
@@ -127,21 +84,21 @@ void writeAssets()
         // The menu item at the real one's size: the name entry's key caps are cut from it.
         const bool menuItem = std::string(chain) == "gfx/menuitem";
         for (int i = 0; i < frames; ++i) {
-            writeBmp(std::string(chain) + "_" + std::to_string(i) + ".bmp", menuItem ? 200 : 4, menuItem ? 25 : 4,
-                     0x808080 + i);
+            writeBmpFile(std::string(chain) + "_" + std::to_string(i) + ".bmp",
+                         solidBmp(menuItem ? 200 : 4, menuItem ? 25 : 4, 0x808080 + i));
         }
     }
     for (const char* image : IMAGES) {
         const std::string name = image;
         if (name == "gfx/salmonsky-tile.bmp") {
-            writeBmp(name, 640, 480, 0xE08060);
+            writeBmpFile(name, solidBmp(640, 480, 0xE08060));
         } else {
-            writeBmp(name, 8, 8, 0x40C040);
+            writeBmpFile(name, solidBmp(8, 8, 0x40C040));
         }
     }
     for (const char* font : FONTS) {
         for (int c = '!'; c <= 'z'; ++c) {
-            writeBmp(std::string(font) + "_" + std::to_string(c) + ".bmp", 3, 5, 0xFFFFFF);
+            writeBmpFile(std::string(font) + "_" + std::to_string(c) + ".bmp", solidBmp(3, 5, 0xFFFFFF));
         }
     }
     const WavSpec spec;
@@ -159,7 +116,7 @@ void writeAssets()
 
 bool hasEvent(const std::vector<std::string>& events, const std::string& event)
 {
-    return std::find(events.begin(), events.end(), event) != events.end();
+    return hasLine(events, event);
 }
 
 void ScreenFixture::SetUp()

@@ -3,6 +3,7 @@
 // of them; and that the builder makes the same bytes every time.
 #include "engine/WadDirectory.h"
 #include "engine/WavHeader.h"
+#include "tests/tools/KeyBorder.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -204,19 +206,23 @@ void expectKeyedColours(const Bitmap& b, const std::string& name)
     EXPECT_EQ(bad, 0u) << name << " has pixels that the 16-bit key would make transparent";
 }
 
-// Tightly cropped: every edge row and column holds a visible pixel.
-void expectTight(const Bitmap& b, const std::string& name)
+// Cropped to its ink with exactly one pixel of key colour round it: the border rows and
+// columns are key, and the ones inside them each hold a visible pixel.
+void expectPadded(const Bitmap& b, const std::string& name)
 {
+    ASSERT_GE(b.width, 3) << name;
+    ASSERT_GE(b.height, 3) << name;
+    EXPECT_EQ(inkOnBorder(b), 0) << name << " touches its edge";
     bool top = false, bottom = false, left = false, right = false;
     for (int x = 0; x < b.width; ++x) {
-        top |= b.at(x, 0) != 0;
-        bottom |= b.at(x, b.height - 1) != 0;
+        top |= b.at(x, 1) != 0;
+        bottom |= b.at(x, b.height - 2) != 0;
     }
     for (int y = 0; y < b.height; ++y) {
-        left |= b.at(0, y) != 0;
-        right |= b.at(b.width - 1, y) != 0;
+        left |= b.at(1, y) != 0;
+        right |= b.at(b.width - 2, y) != 0;
     }
-    EXPECT_TRUE(top && bottom && left && right) << name << " has an empty margin";
+    EXPECT_TRUE(top && bottom && left && right) << name << " has more than a pixel of margin";
 }
 
 struct ImageCase {
@@ -225,30 +231,31 @@ struct ImageCase {
     int minFrames, maxFrames;  // for chains
     int minW, minH, maxW, maxH;
     bool keyed;
+    bool freeStanding;  // keeps a pixel of key colour all round
 };
 
 TEST_F(DataArchive, InterfacePicturesHaveTheirFramesSizesAndKey)
 {
     const ImageCase cases[] = {
-        {"gfx/progressbar", true, 2, 2, 1, 1, 640, 480, true},
-        {"gfx/salmonsky-tile.bmp", false, 1, 1, 640, 480, 640, 480, false},
-        {"gfx/hud", true, 6, 6, 1, 1, 640, 480, true},
-        {"gfx/heart_0.bmp", false, 1, 1, 1, 1, 11, 20, true},
-        {"gfx/iconbomb_0.bmp", false, 1, 1, 1, 1, 11, 22, true},
-        {"gfx/fork_0.bmp", false, 1, 1, 7, 7, 64, 64, true},
-        {"gfx/menuitem", true, 4, 4, 150, 20, 210, 30, true},
-        {"system/halftone32", true, 16, 16, 32, 32, 32, 32, true},
-        {"gfx/logo2-small_0.bmp", false, 1, 1, 1, 1, 640, 160, true},
-        {"system/logo2.bmp", false, 1, 1, 640, 480, 640, 480, false},
-        {"system/logo2-overlay_0.bmp", false, 1, 1, 1, 1, 640, 480, true},
-        {"system/vynDX.bmp", false, 1, 1, 1, 1, 640, 480, true},
-        {"system/Glimmerdyne.bmp", false, 1, 1, 1, 1, 640, 480, true},
-        {"system/Wexmoor.bmp", false, 1, 1, 1, 1, 640, 480, true},
-        {"system/qwlogo.bmp", false, 1, 1, 640, 480, 640, 480, false},
-        {"system/qwlogoglint", true, 1, 106, 1, 1, 640, 480, true},
-        {"system/ending.bmp", false, 1, 1, 640, 480, 640, 480, false},
-        {"system/endingOverlay_0.bmp", false, 1, 1, 1, 1, 640, 480, true},
-        {"system/endingEarthPan_0.bmp", false, 1, 1, 1, 1, 640, 480, true},
+        {"gfx/progressbar", true, 2, 2, 1, 1, 640, 480, true, true},
+        {"gfx/salmonsky-tile.bmp", false, 1, 1, 640, 480, 640, 480, false, false},
+        {"gfx/hud", true, 6, 6, 1, 1, 640, 480, true, true},
+        {"gfx/heart_0.bmp", false, 1, 1, 1, 1, 11, 20, true, true},
+        {"gfx/iconbomb_0.bmp", false, 1, 1, 1, 1, 11, 22, true, true},
+        {"gfx/fork_0.bmp", false, 1, 1, 7, 7, 64, 64, true, true},
+        {"gfx/menuitem", true, 4, 4, 150, 20, 210, 30, true, true},
+        {"system/halftone32", true, 16, 16, 32, 32, 32, 32, true, false},
+        {"gfx/logo2-small_0.bmp", false, 1, 1, 1, 1, 640, 160, true, true},
+        {"system/logo2.bmp", false, 1, 1, 640, 480, 640, 480, false, false},
+        {"system/logo2-overlay_0.bmp", false, 1, 1, 1, 1, 640, 480, true, true},
+        {"system/vynDX.bmp", false, 1, 1, 1, 1, 640, 480, true, true},
+        {"system/Glimmerdyne.bmp", false, 1, 1, 1, 1, 640, 480, true, true},
+        {"system/Wexmoor.bmp", false, 1, 1, 1, 1, 640, 480, true, true},
+        {"system/qwlogo.bmp", false, 1, 1, 640, 480, 640, 480, false, false},
+        {"system/qwlogoglint", true, 1, 106, 1, 1, 640, 480, true, true},
+        {"system/ending.bmp", false, 1, 1, 640, 480, 640, 480, false, false},
+        {"system/endingOverlay_0.bmp", false, 1, 1, 1, 1, 640, 480, true, true},
+        {"system/endingEarthPan_0.bmp", false, 1, 1, 1, 1, 640, 480, true, false},
     };
     for (const ImageCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +270,9 @@ TEST_F(DataArchive, InterfacePicturesHaveTheirFramesSizesAndKey)
             EXPECT_LE(b.height, c.maxH) << "frame " << i;
             if (c.keyed)
                 expectKeyedColours(b, c.name);
+            if (c.freeStanding) {
+                EXPECT_EQ(inkOnBorder(b), 0) << "frame " << i << " touches its edge";
+            }
         }
     }
 }
@@ -294,7 +304,38 @@ TEST_F(DataArchive, InterfacePiecesFitWhereTheGameDrawsThem)
     }
 
     for (const char* name : {"gfx/heart_0.bmp", "gfx/iconbomb_0.bmp", "system/logo2-overlay_0.bmp"})
-        expectTight(image(name), name);
+        expectPadded(image(name), name);
+}
+
+// The relative luminance of an sRGB colour, 0 black to 1 white.
+double luminance(uint32_t c)
+{
+    double sum = 0;
+    const double weights[3] = {0.0722, 0.7152, 0.2126};  // blue, green, red
+    for (int k = 0; k < 3; ++k) {
+        const double v = ((c >> (8 * k)) & 255) / 255.0;
+        sum += weights[k] * (v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+// Button texts are white (small font) over the button's middle rows, from 10 px above its
+// centre: every one of those rows keeps a contrast of at least 4.5 to 1 with white.
+TEST_F(DataArchive, MenuButtonsAreDarkEnoughForTheirWhiteText)
+{
+    const std::vector<Bitmap> items = chain("gfx/menuitem");
+    ASSERT_EQ(items.size(), 4u);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Bitmap& b = items[i];
+        for (int y = b.height / 2 - 7; y <= b.height / 2 + 6; ++y) {
+            double sum = 0;
+            for (int x = b.height; x < b.width - b.height; ++x) {
+                sum += luminance(b.at(x, y));
+            }
+            const double row = sum / (b.width - 2 * b.height);
+            EXPECT_GE(1.05 / (row + 0.05), 4.5) << "button " << i << " row " << y;
+        }
+    }
 }
 
 // The sky wraps at the screen size: its last column runs on into its first, and its last
@@ -450,6 +491,7 @@ TEST_F(DataArchive, ChannelLogoIsALooseKeyedPictureBesideTheGame)
     EXPECT_LE(logo->width, 640);
     EXPECT_LE(logo->height, 480);
     expectKeyedColours(*logo, "channelLogo.bmp");
+    EXPECT_EQ(inkOnBorder(*logo), 0) << "the logo touches its edge";
 }
 
 // Runs the builder into a fresh folder; the exit status of the run.

@@ -3,6 +3,7 @@
 // are game logic (rotations clockwise from up, ageing sparks and smoke that stay visible,
 // a laser that tiles, a billboard that hides the police car).
 #include "engine/WadDirectory.h"
+#include "tests/tools/KeyBorder.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,8 @@ struct Limits {
     const char* name;  // a chain, or a single image ending in ".bmp"
     int minFrames, maxFrames;
     int maxW, maxH;
+    // Every other sprite keeps a pixel of key colour all round; the laser's pieces tile.
+    bool runsToEdges = false;
 };
 
 TEST_F(WorldArt, EveryAssetHasItsFramesSizesAndKey)
@@ -137,7 +140,7 @@ TEST_F(WorldArt, EveryAssetHasItsFramesSizesAndKey)
         {"gfx/sparc", 128, 128, 40, 40},
         {"gfx/crystal2", 32, 32, 40, 40},
         {"gfx/crystal-double", 1, ANY, 40, 40},
-        {"gfx/laser", 3, ANY, 40, 80},
+        {"gfx/laser", 3, ANY, 40, 80, true},
         {"gfx/zigzag_0.bmp", 1, 1, 40, 60},
         {"gfx/zigzag-small_0.bmp", 1, 1, 40, 60},
         {"gfx/zigzag-big_0.bmp", 1, 1, 40, 60},
@@ -200,6 +203,9 @@ TEST_F(WorldArt, EveryAssetHasItsFramesSizesAndKey)
                     ++doomed;
             }
             EXPECT_GT(visible, 0u) << "frame " << i << " is empty";
+            if (!c.runsToEdges) {
+                EXPECT_EQ(inkOnBorder(p), 0) << "frame " << i << " touches its edge";
+            }
             EXPECT_EQ(doomed, 0u) << "frame " << i << " has pixels the 16-bit key turns transparent";
         }
     }
@@ -211,6 +217,84 @@ TEST_F(WorldArt, ChickenColoursShareTheRedChickensFrameCount)
     const size_t red = chain("gfx/chicken-red").size();
     for (const char* colour : {"orange", "yellow", "green", "cyan", "blue", "purple", "pink"})
         EXPECT_EQ(chain(std::string("gfx/chicken-") + colour).size(), red) << colour;
+}
+
+// Key pixels that the drawing encloses: pockets of the background that no path from the
+// picture's border reaches.
+int enclosedKeyPixels(const Picture& p)
+{
+    std::vector<uint8_t> outside(p.pixels.size(), 0);
+    std::vector<std::pair<int, int>> stack;
+    for (int x = 0; x < p.width; ++x) {
+        stack.push_back({x, 0});
+        stack.push_back({x, p.height - 1});
+    }
+    for (int y = 0; y < p.height; ++y) {
+        stack.push_back({0, y});
+        stack.push_back({p.width - 1, y});
+    }
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        if (x < 0 || y < 0 || x >= p.width || y >= p.height || p.ink(x, y)) {
+            continue;
+        }
+        uint8_t& seen = outside[static_cast<size_t>(y) * p.width + x];
+        if (seen) {
+            continue;
+        }
+        seen = 1;
+        stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int enclosed = 0;
+    for (size_t i = 0; i < p.pixels.size(); ++i) {
+        enclosed += p.pixels[i] == 0 && !outside[i];
+    }
+    return enclosed;
+}
+
+// A chicken is one solid shape: where a flapping wing meets the body no pinhole of the
+// sky shows through.
+TEST_F(WorldArt, ChickensShowNoSkyThroughTheirBodies)
+{
+    for (const char* name : {"gfx/chicken-red", "gfx/chicken-pink", "gfx/chicken-attack", "gfx/chicken-sarge",
+                             "gfx/chicken-boss", "gfx/chicken-intro40", "gfx/chicken-intro40Left",
+                             "gfx/chicken-intro80", "gfx/chicken-intro160"}) {
+        const std::vector<Picture> frames = chain(name);
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(enclosedKeyPixels(frames[i]), 0) << name << " frame " << i;
+        }
+    }
+}
+
+// The rows or columns of key colour between the ink and the nearest edge of each axis.
+std::pair<int, int> nearestMargins(const Picture& p)
+{
+    int left = p.width, right = p.width, top = p.height, bottom = p.height;
+    for (int y = 0; y < p.height; ++y) {
+        for (int x = 0; x < p.width; ++x) {
+            if (p.ink(x, y)) {
+                left = std::min(left, x);
+                right = std::min(right, p.width - 1 - x);
+                top = std::min(top, y);
+                bottom = std::min(bottom, p.height - 1 - y);
+            }
+        }
+    }
+    return {std::min(left, right), std::min(top, bottom)};
+}
+
+// The mother-hen ship's collision circle follows its image: every stage keeps the size of
+// the whole egg, cut close round it, however the shell cracks and opens.
+TEST_F(WorldArt, MotherHenShipKeepsTheWholeEggsSizeAsItCracks)
+{
+    const std::vector<Picture> stages = chain("gfx/motherEgg");
+    ASSERT_GE(stages.size(), 7u);
+    EXPECT_EQ(nearestMargins(stages[0]), std::make_pair(1, 1));
+    for (size_t i = 1; i < stages.size(); ++i) {
+        EXPECT_EQ(stages[i].width, stages[0].width) << "stage " << i;
+        EXPECT_EQ(stages[i].height, stages[0].height) << "stage " << i;
+    }
 }
 
 // The game draws the two flames at (x ± d, y + 15) under the ship with d = 10 − |4 − tilt|
@@ -278,8 +362,8 @@ TEST_F(WorldArt, LaserPiecesTileTopToBottom)
     }
 }
 
-// The centre of the spark's white head relative to the frame centre.
-std::pair<double, double> headOffset(const Picture& p)
+// The centre of the pure white pixels (a spark's head, a sheen) relative to the frame centre.
+std::pair<double, double> whiteCentre(const Picture& p)
 {
     double sx = 0, sy = 0;
     int n = 0;
@@ -305,7 +389,7 @@ TEST_F(WorldArt, SparksStreakClockwiseFromUpAndStayVisibleWhenOld)
         int dx, dy;  // the sign the head's offset must have on each axis (0: near the middle)
     } headings[] = {{0, 0, -1}, {8, 1, 0}, {16, 0, 1}, {24, -1, 0}, {4, 1, -1}, {20, -1, 1}};
     for (const auto& h : headings) {
-        const auto [dx, dy] = headOffset(sparks[h.column]);
+        const auto [dx, dy] = whiteCentre(sparks[h.column]);
         SCOPED_TRACE("column " + std::to_string(h.column));
         if (h.dx == 0)
             EXPECT_LT(std::abs(dx), 1.0);
@@ -322,6 +406,26 @@ TEST_F(WorldArt, SparksStreakClockwiseFromUpAndStayVisibleWhenOld)
     }
 }
 
+// The respawn shield is drawn over the ship: its middle stays clear so that the ship shows
+// through, and its sheen (the white) slides from the left over to the right as it pulses.
+TEST_F(WorldArt, ShieldIsAClearBubbleWithAMovingSheen)
+{
+    const std::vector<Picture> shield = chain("gfx/shield2");
+    ASSERT_GE(shield.size(), 11u);
+    for (size_t i = 0; i < shield.size(); ++i) {
+        const Picture& p = shield[i];
+        int covered = 0;
+        for (int y = p.height / 2 - 12; y < p.height / 2 + 12; ++y) {
+            for (int x = p.width / 2 - 12; x < p.width / 2 + 12; ++x) {
+                covered += p.ink(x, y);
+            }
+        }
+        EXPECT_EQ(covered, 0) << "frame " << i << " hides the ship";
+    }
+    EXPECT_LT(whiteCentre(shield.front()).first, -5.0);
+    EXPECT_GT(whiteCentre(shield[10]).first, 5.0);
+}
+
 // Frame 24 of the crystal flies left in the intro; frame 0 points up.
 TEST_F(WorldArt, CrystalPointsUpAtFrameZeroAndLeftAtTwentyFour)
 {
@@ -331,13 +435,18 @@ TEST_F(WorldArt, CrystalPointsUpAtFrameZeroAndLeftAtTwentyFour)
     EXPECT_GT(crystal[24].width, crystal[24].height);
 }
 
-TEST_F(WorldArt, OldSmokeStaysVisible)
+// A puff is one solid shape (a dither would mesh against the puffs over it), and the late
+// frames that trails and engine smoke show stay big enough to see.
+TEST_F(WorldArt, SmokePuffsAreSolidAndStayVisibleWhenOld)
 {
     const std::vector<Picture> smoke = chain("gfx/smoke");
     ASSERT_GE(smoke.size(), 20u);
-    for (size_t i = 12; i < smoke.size(); ++i) {
-        const auto lit = std::count_if(smoke[i].pixels.begin(), smoke[i].pixels.end(), [](uint32_t c) { return c; });
-        EXPECT_GE(lit, 40) << "frame " << i;
+    for (size_t i = 0; i < smoke.size(); ++i) {
+        EXPECT_EQ(enclosedKeyPixels(smoke[i]), 0) << "frame " << i;
+        if (i >= 12) {
+            const auto lit = std::count_if(smoke[i].pixels.begin(), smoke[i].pixels.end(), [](uint32_t c) { return c; });
+            EXPECT_GE(lit, 40) << "frame " << i;
+        }
     }
 }
 

@@ -10,7 +10,7 @@
 namespace datagen {
 
 enum class Keying {
-    Keyed,   // black is transparent: flattened by alpha and cropped tightly
+    Keyed,   // black is transparent: flattened by alpha and cropped to the ink
     Opaque,  // shown as drawn, black included; never cropped
 };
 
@@ -21,7 +21,7 @@ public:
     // Takes a drawn CAIRO_FORMAT_ARGB32 surface (the caller keeps ownership) and stores it
     // as a 24-bit bottom-up BMP. Keyed images are flattened (alpha below one half becomes
     // pure black; the rest the un-premultiplied colour with every channel at least 8) and,
-    // when crop is true, cropped tightly to their visible pixels.
+    // when crop is true, cropped to their visible pixels with a pixel of key colour all round.
     virtual void addImage(const std::string& name, cairo_surface_t* surface,
                           Keying keying = Keying::Keyed, bool crop = true) = 0;
 

@@ -50,18 +50,18 @@ Image cropToInk(const Image& image)
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
+    if (right < 0)
+        left = right = top = bottom = 0;
     Image out;
-    if (right < 0) {
-        out.width = out.height = 1;
-        out.pixels.assign(1, 0);
+    out.width = right - left + 1 + 2 * KEY_MARGIN;
+    out.height = bottom - top + 1 + 2 * KEY_MARGIN;
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height, 0);
+    if (image.width == 0)
         return out;
-    }
-    out.width = right - left + 1;
-    out.height = bottom - top + 1;
-    out.pixels.reserve(static_cast<size_t>(out.width) * out.height);
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            out.pixels.push_back(image.at(x, y));
+            out.pixels[static_cast<size_t>(y - top + KEY_MARGIN) * out.width + (x - left + KEY_MARGIN)] =
+                image.at(x, y);
     return out;
 }
 

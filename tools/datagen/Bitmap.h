@@ -27,7 +27,12 @@ constexpr uint32_t MIN_VISIBLE_CHANNEL = 8;
 // edges stay crisp without a dark fringe. Opaque: the drawing composed over black.
 Image flatten(cairo_surface_t* surface, Keying keying);
 
-// The smallest rectangle holding every non-black pixel (1 × 1 black when there is none).
+// Pixels of key colour kept round every free-standing picture, so that no drawing touches
+// the edge of its image.
+constexpr int KEY_MARGIN = 1;
+
+// The smallest rectangle holding every non-black pixel, grown by KEY_MARGIN pixels of key
+// colour on every side (a small black square when there is no ink).
 Image cropToInk(const Image& image);
 
 // A 24-bit BI_RGB BMP: 14-byte file header, 40-byte info header, pixel data at 54, rows

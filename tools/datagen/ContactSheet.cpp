@@ -73,24 +73,33 @@ struct Label {
     double x, y;
 };
 
-// Prints text the way the game does: glyph by glyph, each advancing its width + 1.
+const Member* findMember(const std::vector<Member>& members, const std::string& name)
+{
+    for (const Member& m : members)
+        if (m.name == name && m.image)
+            return &m;
+    return nullptr;
+}
+
+// Prints text the way the game does: glyph by glyph, each advancing its width + 1. With
+// draw false it only measures. Returns the pen's x after the text.
 double printSample(cairo_t* cr, const std::vector<Member>& members, const std::string& prefix, int space,
-                   const std::string& text, double x, double y)
+                   const std::string& text, double x, double y, bool draw = true)
 {
     for (char c : text) {
         if (c == ' ') {
             x += space + 1;
             continue;
         }
-        const std::string name = prefix + "_" + std::to_string(static_cast<unsigned char>(c)) + ".bmp";
-        for (const Member& m : members)
-            if (m.name == name && m.image) {
-                SurfacePtr glyph = toSurface(m);
-                cairo_set_source_surface(cr, glyph.get(), x, y);
-                cairo_paint(cr);
-                x += m.image->width + 1;
-                break;
-            }
+        const Member* glyph = findMember(members, prefix + "_" + std::to_string(static_cast<unsigned char>(c)) + ".bmp");
+        if (!glyph)
+            continue;
+        if (draw) {
+            SurfacePtr picture = toSurface(*glyph);
+            cairo_set_source_surface(cr, picture.get(), x, y);
+            cairo_paint(cr);
+        }
+        x += glyph->image->width + 1;
     }
     return x;
 }
@@ -102,36 +111,42 @@ struct Sample {
     double y;
 };
 
-constexpr int SAMPLE_HEIGHT = 150;
+constexpr int SAMPLE_HEIGHT = 170;
 
-// The three fonts printed over the sky and over a menu button, as the screens show them.
+// The three fonts printed over the sky, and a button text over each of the four menu
+// buttons, as the screens show them.
 void drawSamples(cairo_t* cr, const std::vector<Member>& members, double top)
 {
-    for (const Member& m : members)
-        if (m.name == "gfx/salmonsky-tile.bmp" && m.image) {
-            SurfacePtr sky = toSurface(m);
-            cairo_save(cr);
-            cairo_rectangle(cr, MARGIN, top, 640, SAMPLE_HEIGHT);
-            cairo_clip(cr);
-            cairo_set_source_surface(cr, sky.get(), MARGIN, top);
-            cairo_paint(cr);
-            cairo_restore(cr);
-        }
-    for (const Member& m : members)
-        if (m.name == "gfx/menuitem_2.bmp" && m.image) {
-            SurfacePtr item = toSurface(m);
-            cairo_set_source_surface(cr, item.get(), MARGIN + 420, top + 100);
-            cairo_paint(cr);
-        }
+    if (const Member* sky = findMember(members, "gfx/salmonsky-tile.bmp")) {
+        SurfacePtr picture = toSurface(*sky);
+        cairo_save(cr);
+        cairo_rectangle(cr, MARGIN, top, 640, SAMPLE_HEIGHT);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, picture.get(), MARGIN, top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
     const Sample samples[] = {
         {"system/alphabet", 8, "show'em who's boss! wave 2", 6},
         {"system/alphabet-s", 5, "\"space burger\", 1,234,567 #$%& _2026 well done!", 50},
         {"system/myriad9pt", 2, "max power!  100,000  v2.60qzx  click on \"use my mouse\"", 80},
-        {"system/alphabet-s", 5, "return to options menu", 105},
     };
     for (const Sample& sample : samples)
-        printSample(cr, members, sample.prefix, sample.space, sample.text,
-                    MARGIN + (sample.y == 105 ? 430 : 10), top + sample.y);
+        printSample(cr, members, sample.prefix, sample.space, sample.text, MARGIN + 10, top + sample.y);
+    // The item's hot box is centred on the button and its text is printed from y - 10.
+    for (int k = 0; k < 4; ++k) {
+        const Member* item = findMember(members, "gfx/menuitem_" + std::to_string(k) + ".bmp");
+        if (!item)
+            continue;
+        const double cx = MARGIN + 120 + (k % 2) * 220;
+        const double cy = top + 112 + (k / 2) * 30;
+        SurfacePtr picture = toSurface(*item);
+        cairo_set_source_surface(cr, picture.get(), cx - item->image->width / 2, cy - item->image->height / 2);
+        cairo_paint(cr);
+        const std::string text = "return to options menu";
+        const double width = printSample(cr, members, "system/alphabet-s", 5, text, 0, 0, false);
+        printSample(cr, members, "system/alphabet-s", 5, text, cx - width / 2, cy - 10);
+    }
 }
 
 }  // namespace

@@ -77,6 +77,22 @@ void fillAndOutline(cairo_t* cr, uint32_t colour, uint32_t outline, double lineW
     cairo_stroke(cr);
 }
 
+void addStop(cairo_pattern_t* gradient, double offset, uint32_t rgb)
+{
+    cairo_pattern_add_color_stop_rgb(gradient, offset, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                                     (rgb & 0xFF) / 255.0);
+}
+
+void fillAndOutline(cairo_t* cr, cairo_pattern_t* gradient, uint32_t outline, double lineWidth)
+{
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+    cairo_fill_preserve(cr);
+    setColour(cr, outline);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 std::string frameName(const std::string& chain, int index)
 {
     return chain + "_" + std::to_string(index) + ".bmp";

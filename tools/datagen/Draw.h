@@ -44,6 +44,23 @@ private:
     int h;
 };
 
+// A canvas pad pixels larger on every side than the width × height area a drawing is laid
+// out in, with the origin moved in by pad: room for outlines and shadows past that area, or
+// the key colour kept round a piece drawn to an exact size.
+class PaddedCanvas final {
+public:
+    PaddedCanvas(int width, int height, int pad) : canvas(width + 2 * pad, height + 2 * pad)
+    {
+        cairo_translate(canvas.cr(), pad, pad);
+    }
+
+    cairo_t* cr() const { return canvas.cr(); }
+    cairo_surface_t* surface() const { return canvas.surface(); }
+
+private:
+    Canvas canvas;
+};
+
 // Colours are 0xRRGGBB.
 void setColour(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
 // A source that runs from the colour top at y0 to bottom at y1.
@@ -55,6 +72,10 @@ void roundedRectangle(cairo_t* cr, double x, double y, double width, double heig
 void circle(cairo_t* cr, double x, double y, double radius);
 // Fills the current path with colour, then strokes it with outline of the given width.
 void fillAndOutline(cairo_t* cr, uint32_t colour, uint32_t outline, double lineWidth);
+// A colour stop of 0xRRGGBB at offset (0..1) of a gradient.
+void addStop(cairo_pattern_t* gradient, double offset, uint32_t rgb);
+// As fillAndOutline, with the fill a gradient; takes the gradient over and destroys it.
+void fillAndOutline(cairo_t* cr, cairo_pattern_t* gradient, uint32_t outline, double lineWidth);
 
 // "gfx/coin" and 3 give "gfx/coin_3.bmp".
 std::string frameName(const std::string& chain, int index);

@@ -1,5 +1,6 @@
 // The interface pieces: loading bar, menu button, mouse cursor, head-up display, the
 // wipe's halftone tiles and the sky.
+#include "tools/datagen/Bitmap.h"
 #include "tools/datagen/Draw.h"
 #include "tools/datagen/Parts.h"
 
@@ -18,7 +19,7 @@ void addLoadingBar(AssetSink& sink)
 {
     constexpr int W = 320, H = 28;
     for (int full = 0; full < 2; ++full) {
-        Canvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0, 0, W, H, H / 2.0);
         setColour(cr, 0xFFFFFF);
@@ -52,15 +53,17 @@ void addLoadingBar(AssetSink& sink)
     }
 }
 
-// 0 plain, 1 selected, 2 under the mouse, 3 both.
+// 0 plain, 1 selected, 2 under the mouse, 3 both. The white small-font text is printed over
+// the middle rows, so the face is dark enough there for it to read, and the gloss is a thin
+// line above the text.
 void addMenuItem(AssetSink& sink)
 {
     constexpr int W = 200, H = 25;
-    const uint32_t tops[4] = {0x4A6CE0, 0xD04AC0, 0xFF9A30, 0xFF5A3A};
-    const uint32_t bottoms[4] = {0x22307A, 0x6A1A78, 0xC0501A, 0xA01830};
-    const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFF0A0, 0xFFE070};
+    const uint32_t tops[4] = {0x4A6CE0, 0xC040B8, 0xD0560F, 0xD8303A};
+    const uint32_t bottoms[4] = {0x22307A, 0x5A1468, 0x8A2A06, 0x7A1024};
+    const uint32_t rims[4] = {0xA8C0FF, 0xFFB0F0, 0xFFE070, 0xFFD070};
     for (int i = 0; i < 4; ++i) {
-        Canvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, (H - 1) / 2.0);
         setColour(cr, rims[i]);
@@ -68,8 +71,8 @@ void addMenuItem(AssetSink& sink)
         roundedRectangle(cr, 2.5, 2.5, W - 5, H - 5, (H - 5) / 2.0);
         setVerticalGradient(cr, 2, H - 2, tops[i], bottoms[i]);
         cairo_fill(cr);
-        roundedRectangle(cr, 9, 4, W - 18, 5, 2.5);
-        setColour(cr, 0xFFFFFF, 0.35);
+        roundedRectangle(cr, 12, 3, W - 24, 2, 1);
+        setColour(cr, mixColour(tops[i], 0xFFFFFF, 0.55));
         cairo_fill(cr);
         sink.addImage(frameName("gfx/menuitem", i), canvas.surface(), Keying::Keyed, false);
     }
@@ -112,7 +115,7 @@ void addHud(AssetSink& sink)
 {
     {
         constexpr int W = 140, H = 48;
-        Canvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 12);
         setColour(cr, 0x9AB8FF);
@@ -139,7 +142,7 @@ void addHud(AssetSink& sink)
     const uint32_t colours[5] = {0xC8283C, 0xE0701A, 0x2A9A3A, 0x3A58C8, 0x9A3AC0};
     for (int i = 0; i < 5; ++i) {
         constexpr int W = 80, H = 18;
-        Canvas canvas(W, H);
+        PaddedCanvas canvas(W, H, KEY_MARGIN);
         cairo_t* cr = canvas.cr();
         roundedRectangle(cr, 0.5, 0.5, W - 1, H - 1, 8);
         setColour(cr, mixColour(colours[i], 0xFFFFFF, 0.5));
@@ -171,7 +174,7 @@ void addHud(AssetSink& sink)
 
 void addHeart(AssetSink& sink)
 {
-    Canvas canvas(11, 11);
+    PaddedCanvas canvas(11, 11, KEY_MARGIN);
     cairo_t* cr = canvas.cr();
     cairo_move_to(cr, 5.5, 10.5);
     cairo_curve_to(cr, -1.5, 5, 1.0, -1.5, 5.5, 2.5);
@@ -188,21 +191,41 @@ void addHeart(AssetSink& sink)
     sink.addImage("gfx/heart_0.bmp", canvas.surface());
 }
 
-// A little missile standing up.
+// A round cartoon bomb with a lit fuse: a dark body lit from the upper left, ringed in a
+// light outline so that it reads on the dark panel, a brass cap and a spark.
 void addBombIcon(AssetSink& sink)
 {
-    Canvas canvas(11, 18);
+    Canvas canvas(13, 21);
     cairo_t* cr = canvas.cr();
-    cairo_move_to(cr, 5.5, 0.5);
-    cairo_curve_to(cr, 8.5, 3, 8, 6, 8, 12);
-    cairo_line_to(cr, 10.5, 16.5);
-    cairo_line_to(cr, 0.5, 16.5);
-    cairo_line_to(cr, 3, 12);
-    cairo_curve_to(cr, 3, 6, 2.5, 3, 5.5, 0.5);
+    const double cx = 5.5, cy = 15.5, r = 3.9;
+    circle(cr, cx, cy, r);
+    cairo_pattern_t* light = cairo_pattern_create_radial(cx - 1.6, cy - 1.7, 0.4, cx, cy, r + 0.5);
+    addStop(light, 0, 0xA8B0DC);
+    addStop(light, 0.45, 0x4C507A);
+    addStop(light, 1, 0x222238);
+    fillAndOutline(cr, light, 0xD8DEFF, 1.0);
+    // The cap and the fuse curling up from it.
+    cairo_rectangle(cr, cx - 1.3, cy - r - 1.6, 2.6, 1.8);
+    setColour(cr, 0xE8B83A);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx, cy - r - 1.6);
+    cairo_curve_to(cr, cx, cy - r - 3.5, cx + 2.2, cy - r - 3.2, cx + 1.8, cy - r - 5.4);
+    setColour(cr, 0xF0E0B8);
+    cairo_set_line_width(cr, 1.1);
+    cairo_stroke(cr);
+    // The spark at the fuse's end.
+    const double sx = cx + 2.0, sy = cy - r - 7.0;
+    cairo_new_path(cr);
+    for (int k = 0; k < 16; ++k) {
+        const double d = k % 2 ? 1.0 : (k % 4 ? 2.2 : 3.0);
+        const double a = -PI / 2 + k * PI / 8;
+        cairo_line_to(cr, sx + d * std::cos(a), sy + d * std::sin(a));
+    }
     cairo_close_path(cr);
-    fillAndOutline(cr, 0xE8E8F0, 0x302040, 1.0);
-    cairo_rectangle(cr, 3.2, 5, 4.6, 2.5);
-    setColour(cr, 0xFF3030);
+    setColour(cr, 0xFFC020);
+    cairo_fill(cr);
+    circle(cr, sx, sy, 0.9);
+    setColour(cr, 0xFFFFE0);
     cairo_fill(cr);
     sink.addImage("gfx/iconbomb_0.bmp", canvas.surface());
 }

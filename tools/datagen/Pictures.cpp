@@ -55,6 +55,10 @@ void star(cairo_t* cr, double cx, double cy, int points, double outer, double in
     cairo_close_path(cr);
 }
 
+// Spare room round the area a keyed picture is laid out in, for outlines, shadows and rays;
+// the sink crops the picture to its ink.
+constexpr int ROOM = 8;
+
 const TextLook TITLE{Face::SansCondensedBold, 60, 0xFFF27A, 0xFF7A1E, 0x3A1240, 4, 4};
 
 // The game's name with its "2" badge, centred on (cx, baseline).
@@ -142,16 +146,26 @@ void addTitle(AssetSink& sink)
         Canvas canvas(640, 480);
         cairo_t* cr = canvas.cr();
         paintSky(canvas.surface());
-        // A ringed planet and a big orange world below, with eggs drifting past.
+        // A ringed planet and a big orange world below, with eggs drifting past. The ring's
+        // far half passes behind the planet and its near half in front of it.
+        const auto ringHalf = [cr](bool nearHalf) {
+            cairo_save(cr);
+            cairo_translate(cr, 540, 120);
+            cairo_rotate(cr, -0.25);
+            cairo_scale(cr, 1.0, 0.28);
+            cairo_new_path(cr);
+            cairo_arc(cr, 0, 0, 80, nearHalf ? 0 : PI, nearHalf ? PI : 2 * PI);
+            cairo_restore(cr);
+            setColour(cr, 0x6A3A28);
+            cairo_set_line_width(cr, 8);
+            cairo_stroke_preserve(cr);
+            setColour(cr, nearHalf ? 0xFFE6A8 : 0xD8B87C);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke(cr);
+        };
+        ringHalf(false);
         planet(cr, 540, 120, 48, 0x9AD8FF, 0x2A4AA0);
-        cairo_save(cr);
-        cairo_translate(cr, 540, 120);
-        cairo_scale(cr, 1.0, 0.28);
-        circle(cr, 0, 0, 80);
-        cairo_restore(cr);
-        setColour(cr, 0xFFE0A0, 0.8);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
+        ringHalf(true);
         planet(cr, 320, 1040, 700, 0xFFB060, 0x8A2A3A);
         crackedEgg(cr, 96, 110, 26, -0.4);
         crackedEgg(cr, 120, 380, 18, 0.5);
@@ -161,7 +175,7 @@ void addTitle(AssetSink& sink)
     }
     {
         // Bursts in over the top of the title picture.
-        Canvas canvas(340, 150);
+        PaddedCanvas canvas(340, 150, ROOM);
         cairo_t* cr = canvas.cr();
         star(cr, 170, 75, 16, 74, 56);
         setColour(cr, 0x100820);
@@ -172,7 +186,7 @@ void addTitle(AssetSink& sink)
         sink.addImage("system/logo2-overlay_0.bmp", canvas.surface());
     }
     {
-        Canvas canvas(500, 150);
+        PaddedCanvas canvas(500, 150, ROOM);
         cairo_t* cr = canvas.cr();
         titleLettering(cr, 250, 76, 0.82);
         ribbon(cr, "yolkquake", 250, 112, 150, 30, 0x3A58C8, 20);
@@ -184,7 +198,7 @@ void addSplashes(AssetSink& sink)
 {
     {
         // The engine: a teal ring around chrome letters.
-        Canvas canvas(420, 220);
+        PaddedCanvas canvas(420, 220, 3 * ROOM);
         cairo_t* cr = canvas.cr();
         for (int i = 0; i < 12; ++i) {
             const double a = i * PI / 6;
@@ -204,7 +218,7 @@ void addSplashes(AssetSink& sink)
     }
     {
         // A partner: a cut gem.
-        Canvas canvas(460, 220);
+        PaddedCanvas canvas(460, 220, ROOM);
         cairo_t* cr = canvas.cr();
         const double cx = 230, cy = 70;
         cairo_move_to(cr, cx - 60, cy - 20);
@@ -236,7 +250,7 @@ void addSplashes(AssetSink& sink)
     }
     {
         // The channel: a little cartoon television.
-        Canvas canvas(300, 260);
+        PaddedCanvas canvas(300, 260, ROOM);
         cairo_t* cr = canvas.cr();
         cairo_move_to(cr, 150, 40);
         cairo_line_to(cr, 105, 6);
@@ -264,7 +278,7 @@ void addSplashes(AssetSink& sink)
         sink.addImage("channelLogo.bmp", canvas.surface());
     }
     {
-        Canvas canvas(260, 80);
+        PaddedCanvas canvas(260, 80, ROOM);
         cartoonText(canvas.cr(), "wexmoor", 130, 56, {Face::SerifBold, 48, 0xB8F0A0, 0x3A9A3A, 0x102010, 3, 0});
         sink.addImage("system/Wexmoor.bmp", canvas.surface());
     }
@@ -464,7 +478,7 @@ void addEnding(AssetSink& sink)
         sink.addImage("system/endingEarthPan_0.bmp", canvas.surface(), Keying::Keyed, false);
     }
     {
-        Canvas canvas(320, 80);
+        PaddedCanvas canvas(320, 80, ROOM);
         cairo_t* cr = canvas.cr();
         ribbon(cr, "the end", 160, 40, 300, 64, 0xE8283A, 44);
         sink.addImage("system/endingOverlay_0.bmp", canvas.surface());

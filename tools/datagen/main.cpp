@@ -5,10 +5,7 @@
 #include "tools/datagen/CollectingSink.h"
 #include "tools/datagen/ContactSheet.h"
 
-#if __has_include("tools/wad/WadWriter.h")
 #include "tools/wad/WadWriter.h"
-#define PLUCK_HAVE_WAD_WRITER 1
-#endif
 
 #include <chrono>
 #include <cstdio>
@@ -75,15 +72,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "pluck_datagen: cannot write the contact sheet '%s'\n", contactSheet.c_str());
         return 1;
     }
-#ifndef PLUCK_HAVE_WAD_WRITER
-    // Without the archive writer the members are left as loose files for inspection.
-    for (const datagen::Member& member : sink.members()) {
-        const std::filesystem::path path = outputDir / "data-loose" / member.name;
-        std::filesystem::create_directories(path.parent_path(), error);
-        writeFileAtomically(path, member.data);
-    }
-    return 0;
-#else
     std::vector<WadMember> archive;
     const std::vector<uint8_t>* looseLogo = nullptr;
     for (const datagen::Member& member : sink.members()) {
@@ -114,5 +102,4 @@ int main(int argc, char** argv)
     std::printf("pluck_datagen: %zu members, %zu bytes in %.2f s\n", archive.size(), archiveBytes.size(),
                 seconds);
     return 0;
-#endif
 }

@@ -18,11 +18,6 @@
 
 namespace {
 
-bool hasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // Pieces of 8-bit mono at the output rate, each a constant level, so that the captured
 // mix shows which piece plays at every sample.
 WavSpec pieceFormat()
@@ -310,18 +305,6 @@ TEST_F(StreamingSoundMuted, WithoutADeviceThePlayerLogsItsSkipAndDoesNothing)
     EXPECT_TRUE(hasLine(logLines(),
                         "StreamingSound::StreamingSound(): DirectSound object not available, skipping streaming sound."));
 }
-
-namespace {
-
-void buildEngineInChild()
-{
-    platform::setBackend(platform::BackendKind::Headless);
-    platform::headless::resetClock();
-    writeFileBytes("Pluckstormbrood2.cfg", "[Vyn]\nbRelease=No\n");
-    new Vyn();
-}
-
-}  // namespace
 
 TEST(StreamingSoundFatal, AFormatFileWithoutItsDataChunkOrChannelsIsTheAssertionReport)
 {

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,7 @@ class PlayerDataTest : public WorldFixture {
 protected:
     bool heard(const std::vector<std::string>& sounds, const std::string& file) const
     {
-        return std::find(sounds.begin(), sounds.end(), "play " + file) != sounds.end();
+        return hasEvent(sounds, "play " + file);
     }
     // The sound events of what the call does (outside a frame).
     template <class Call>
@@ -339,10 +338,9 @@ TEST_F(PlayerDataTest, AWeaponIndexOutsideTheThreeIsFatalAndNamesItsSource)
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(player(0).switchWeapon(PlayerData::MAXWEAPONS), ::testing::ExitedWithCode(255), "");
     const std::vector<std::string> lines = logLines();
-    auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
-    EXPECT_TRUE(has(" Statement: index>=0 && index<MAXWEAPONS"));
-    EXPECT_TRUE(has(" Function: PlayerData::switchWeapon()"));
-    EXPECT_TRUE(has(" File: game/player/PlayerData.cpp"));
+    EXPECT_TRUE(hasLine(lines, " Statement: index>=0 && index<MAXWEAPONS"));
+    EXPECT_TRUE(hasLine(lines, " Function: PlayerData::switchWeapon()"));
+    EXPECT_TRUE(hasLine(lines, " File: game/player/PlayerData.cpp"));
 }
 
 }  // namespace

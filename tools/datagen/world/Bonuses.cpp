@@ -51,44 +51,70 @@ void buildFood(AssetSink& sink)
 {
     addCentredRotation(sink, "gfx/chickenLegB", LEG_FRAMES, 36, drumstick);
 
-    Canvas canvas(56, 48);
+    // The roast: a glazed bird on a plate, its drumsticks raised at both ends with the bone
+    // tips sticking out above it, so that it reads as a chicken and not as a bun.
+    Canvas canvas(64, 56);
     cairo_t* cr = canvas.cr();
-    cairo_translate(cr, 28, 24);
+    cairo_translate(cr, 32, 28);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    // Plate.
+    // Plate, with a rim and a sprig of parsley.
     cairo_save(cr);
-    cairo_translate(cr, 0, 9);
+    cairo_translate(cr, 0, 10);
     cairo_scale(cr, 22, 6);
     circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    fillAndOutline(cr, 0xF4F4FF, 0x8890A8, 1.2);
-    // Legs sticking up at both ends, then the body.
+    fillAndOutline(cr, 0xF4F4FF, 0x7880A0, 1.2);
+    cairo_save(cr);
+    cairo_translate(cr, 0, 10);
+    cairo_scale(cr, 17, 4);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+    setColour(cr, 0xD8DCF0);
+    cairo_fill(cr);
+    for (const double x : {-17.0, 15.0}) {
+        cairo_new_path(cr);
+        circle(cr, x, 8.5, 2.4);
+        circle(cr, x + 2.6, 7.0, 2.2);
+        circle(cr, x + 3.2, 9.6, 2.0);
+        fillAndOutline(cr, 0x4CC040, 0x1E6A1C, 0.9);
+    }
+    // The body, glossy and browned, lit from the upper left.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -15, 7);
+    cairo_curve_to(cr, -18, -2, -10, -9, 0, -9);
+    cairo_curve_to(cr, 10, -9, 18, -2, 15, 7);
+    cairo_curve_to(cr, 8, 10, -8, 10, -15, 7);
+    cairo_close_path(cr);
+    cairo_pattern_t* glaze = cairo_pattern_create_radial(-5, -5, 1, 0, 0, 17);
+    addStop(glaze, 0, 0xFFC870);
+    addStop(glaze, 0.5, 0xD88034);
+    addStop(glaze, 1, 0x9A4A1A);
+    fillAndOutline(cr, glaze, ROAST_LINE, 1.3);
+    // Crisp lines on the skin and a shine.
+    setColour(cr, 0xA85420);
+    cairo_set_line_width(cr, 1.0);
+    for (const double x : {-3.0, 3.0}) {
+        cairo_move_to(cr, x - 1.5, 1);
+        cairo_curve_to(cr, x - 0.5, 3, x + 0.5, 4, x + 1.5, 5.5);
+    }
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -5, -5);
+    cairo_rotate(cr, -0.3);
+    cairo_scale(cr, 5, 1.8);
+    circle(cr, 0, 0, 1);
+    cairo_restore(cr);
+    setColour(cr, 0xFFF0C8);
+    cairo_fill(cr);
+    // The drumsticks: meat against the body's sides, bones raised up and out.
     for (int side : {-1, 1}) {
         cairo_save(cr);
-        cairo_translate(cr, side * 12, -3);
-        cairo_rotate(cr, side * 0.9);
-        cairo_scale(cr, 0.6, 0.6);
+        cairo_translate(cr, side * 13, -1);
+        cairo_rotate(cr, side * (PI + 0.7));
+        cairo_scale(cr, 0.72, 0.72);
         drumstick(cr);
         cairo_restore(cr);
     }
-    cairo_save(cr);
-    cairo_translate(cr, 0, 2);
-    cairo_scale(cr, 15, 10);
-    circle(cr, 0, 0, 1);
-    cairo_restore(cr);
-    fillAndOutline(cr, ROAST, ROAST_LINE, 1.2);
-    setColour(cr, 0xF0A050);
-    cairo_save(cr);
-    cairo_translate(cr, -4, -2);
-    cairo_scale(cr, 6, 3);
-    circle(cr, 0, 0, 1);
-    cairo_restore(cr);
-    cairo_fill(cr);
-    // A sprig of parsley.
-    setColour(cr, 0x40B040);
-    circle(cr, 14, 8, 2.2);
-    circle(cr, 17, 6, 2.0);
-    cairo_fill(cr);
     addCentred(sink, "gfx/roastchicken_0.bmp", canvas);
 }
 
@@ -238,8 +264,16 @@ void buildSparkle(AssetSink& sink)
             cairo_close_path(cr);
             cairo_fill(cr);
         }
-        if (i < SPARKLE_FRAMES / 2)
-            ditheredDisc(canvas.surface(), SIZE / 2.0, SIZE / 2.0, r * 0.6, 0xFFFFC0, 0.5 - t);
+        // A solid flash at the heart of the burst that shrinks away in the first frames.
+        const double flash = 7 * (1 - t * 2);
+        if (flash > 1.5) {
+            circle(cr, 0, 0, flash);
+            setColour(cr, 0xFFE070);
+            cairo_fill(cr);
+            circle(cr, 0, 0, flash * 0.6);
+            setColour(cr, 0xFFFFF0);
+            cairo_fill(cr);
+        }
         addCentred(sink, frameName("gfx/smokeBubble", i), canvas);
     }
 }

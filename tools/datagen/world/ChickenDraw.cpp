@@ -49,12 +49,12 @@ void drawFoot(cairo_t* cr, double x)
     cairo_set_line_width(cr, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, x, 14);
-    cairo_line_to(cr, x, 19);
-    cairo_move_to(cr, x - 3, 21);
-    cairo_line_to(cr, x, 19);
-    cairo_line_to(cr, x + 3, 21);
-    cairo_move_to(cr, x, 19);
-    cairo_line_to(cr, x, 21.5);
+    cairo_line_to(cr, x, 17.5);
+    cairo_move_to(cr, x - 3, 19.3);
+    cairo_line_to(cr, x, 17.5);
+    cairo_line_to(cr, x + 3, 19.3);
+    cairo_move_to(cr, x, 17.5);
+    cairo_line_to(cr, x, 19.8);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
@@ -155,7 +155,7 @@ void drawChickenFront(cairo_t* cr, const ChickenLook& look, double wing, double 
     cairo_fill(cr);
 
     if (!look.helmet && !look.crown)
-        drawComb(cr, look, 0, -17.5);
+        drawComb(cr, look, 0, -17);
     circle(cr, 0, -10, 8.2);
     fillAndOutline(cr, look.body, shade(look.body), LINE);
     if (look.helmet)
@@ -202,14 +202,14 @@ void drawChickenSide(cairo_t* cr, const ChickenLook& look, double wing, double s
     cairo_curve_to(cr, -22, -3, -20, 0, -13, 4);
     cairo_close_path(cr);
     fillAndOutline(cr, look.body, outline, LINE);
-    // Tucked feet.
+    // Tucked feet, forward of where the lowered wing reaches.
     setColour(cr, FEET);
     cairo_set_line_width(cr, 1.8);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, -2, 9);
-    cairo_line_to(cr, -7, 13);
-    cairo_move_to(cr, 3, 9);
-    cairo_line_to(cr, -2, 13.5);
+    cairo_move_to(cr, 2, 9);
+    cairo_line_to(cr, -3, 13);
+    cairo_move_to(cr, 7, 9);
+    cairo_line_to(cr, 2, 13.5);
     cairo_stroke(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     // Body.

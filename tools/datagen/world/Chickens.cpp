@@ -32,13 +32,24 @@ double wingOf(int frame, int count)
     return static_cast<double>(frame) / (count - 1);
 }
 
+// A chicken chain: the frames cut as addCentredChain cuts them, with the pinholes that the
+// flapping wings leave against the body sealed.
+void addChickenChain(AssetSink& sink, const std::string& chain, int count, int size,
+                     const std::function<void(cairo_t*, int)>& draw)
+{
+    addCentredChain(sink, chain, count, size, [&](cairo_t* cr, int i) {
+        draw(cr, i);
+        sealPinholes(cairo_get_target(cr));
+    });
+}
+
 void buildFormationChickens(AssetSink& sink)
 {
     for (const Colour& colour : COLOURS) {
         ChickenLook look;
         look.body = colour.body;
         look.comb = colour.comb;
-        addCentredChain(sink, std::string("gfx/chicken-") + colour.name, WING_FRAMES, 64,
+        addChickenChain(sink, std::string("gfx/chicken-") + colour.name, WING_FRAMES, 64,
                         [&](cairo_t* cr, int i) { drawChickenFront(cr, look, wingOf(i, WING_FRAMES), 0.9); });
     }
 }
@@ -50,7 +61,7 @@ void buildAttackChicken(AssetSink& sink)
     ChickenLook look;
     look.body = 0xFFFFFF;
     look.angry = true;
-    addCentredChain(sink, "gfx/chicken-attack", ATTACK_HEADINGS * ATTACK_WING_FRAMES, 72,
+    addChickenChain(sink, "gfx/chicken-attack", ATTACK_HEADINGS * ATTACK_WING_FRAMES, 72,
                     [&](cairo_t* cr, int i) {
                         cairo_rotate(cr, frameAngle(i / ATTACK_WING_FRAMES, ATTACK_HEADINGS));
                         drawChickenFront(cr, look, wingOf(i % ATTACK_WING_FRAMES, ATTACK_WING_FRAMES), 0.9);
@@ -63,7 +74,7 @@ void buildSergeant(AssetSink& sink)
     look.body = 0xD8B45A;
     look.helmet = true;
     look.angry = true;
-    addCentredChain(sink, "gfx/chicken-sarge", WING_FRAMES, 128, [&](cairo_t* cr, int i) {
+    addChickenChain(sink, "gfx/chicken-sarge", WING_FRAMES, 128, [&](cairo_t* cr, int i) {
         drawChickenFront(cr, look, wingOf(i, WING_FRAMES), 1.8);
         // Sergeant's stripes on the chest.
         setColour(cr, 0xFFE040);
@@ -85,7 +96,7 @@ void buildBoss(AssetSink& sink)
     look.comb = 0xE8282C;
     look.crown = true;
     look.angry = true;
-    addCentredChain(sink, "gfx/chicken-boss", WING_FRAMES, 200,
+    addChickenChain(sink, "gfx/chicken-boss", WING_FRAMES, 200,
                     [&](cairo_t* cr, int i) { drawChickenFront(cr, look, wingOf(i, WING_FRAMES), 2.4); });
 }
 
@@ -97,7 +108,7 @@ void buildUmbrella(AssetSink& sink)
     ChickenLook look;
     look.body = COLOURS[4].body;
     look.comb = COLOURS[4].comb;
-    addCentredChain(sink, "gfx/umbrella", FRAMES, 96, [&](cairo_t* cr, int i) {
+    addChickenChain(sink, "gfx/umbrella", FRAMES, 96, [&](cairo_t* cr, int i) {
         const double t = static_cast<double>(i) / (FRAMES - 1);
         cairo_save(cr);
         cairo_rotate(cr, (t - 0.5) * 0.22);
@@ -175,7 +186,7 @@ void buildIntroChickens(AssetSink& sink)
         // The drawing spans about 49 px from tail to beak at scale 1.
         const double scale = intro.width / 49.0;
         const int size = intro.width * 2;
-        addCentredChain(sink, intro.chain, INTRO_WING_FRAMES, size, [&](cairo_t* cr, int i) {
+        addChickenChain(sink, intro.chain, INTRO_WING_FRAMES, size, [&](cairo_t* cr, int i) {
             if (intro.left)
                 cairo_scale(cr, -1, 1);
             drawChickenSide(cr, look, wingOf(i, INTRO_WING_FRAMES), scale);

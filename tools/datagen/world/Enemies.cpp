@@ -167,35 +167,67 @@ void buildBigEgg(AssetSink& sink)
     addCentred(sink, "gfx/egg96_0.bmp", canvas);
 }
 
+// A crack in a shell: a zigzag from the rim inwards, drawn as a dark gap that narrows to
+// its tip with a light edge under it, so that it reads as broken shell. Only the first
+// `share` of its length is drawn (a crack that has just started).
+struct Crack {
+    std::vector<std::pair<double, double>> points;
+    double width;
+};
+
+void drawCrack(cairo_t* cr, const Crack& crack, double share)
+{
+    const int segments = static_cast<int>(crack.points.size()) - 1;
+    const double shown = share * segments;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < segments && k < shown; ++k) {
+            const auto [x0, y0] = crack.points[k];
+            auto [x1, y1] = crack.points[k + 1];
+            const double part = std::min(1.0, shown - k);
+            x1 = x0 + (x1 - x0) * part;
+            y1 = y0 + (y1 - y0) * part;
+            const double width = crack.width * (1.0 - 0.75 * (k + part) / segments);
+            if (pass == 0) {
+                cairo_move_to(cr, x0 + 1.0, y0 + 1.8);
+                cairo_line_to(cr, x1 + 1.0, y1 + 1.8);
+                setColour(cr, 0xB8B0D0);
+                cairo_set_line_width(cr, width * 0.9);
+            } else {
+                cairo_move_to(cr, x0, y0);
+                cairo_line_to(cr, x1, y1);
+                setColour(cr, 0x3A2A38);
+                cairo_set_line_width(cr, width);
+            }
+            cairo_stroke(cr);
+        }
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
 // The mother-hen ship: a giant egg with portholes whose shell cracks a little more at each
-// stage (0 whole, 6 open with the hen inside).
+// stage (0 whole, 6 broken open with the hen inside). Every stage has the whole egg's size,
+// so its collision circle stays the same.
 void buildMotherEgg(AssetSink& sink)
 {
     constexpr int STAGES = 7;
     constexpr double W = 150, H = 180;
-    // Cracks: random walks from the rim inwards; stage k shows the first k steps of each.
-    struct Crack {
-        std::vector<std::pair<double, double>> points;
+    // In the order they appear, one a stage; each starts outside the rim (the shell's clip
+    // cuts it there) and keeps clear of the portholes.
+    const std::vector<Crack> cracks = {
+        {{{-16, -98}, {-5, -80}, {-17, -68}, {-3, -56}, {-13, -46}}, 6.0},
+        {{{86, -24}, {64, -18}, {58, -30}, {44, -20}, {34, -29}, {24, -22}}, 5.5},
+        {{{-86, 62}, {-62, 54}, {-55, 67}, {-41, 57}, {-33, 70}, {-20, 62}}, 5.5},
+        {{{22, 98}, {13, 80}, {25, 70}, {13, 59}, {22, 48}}, 5.5},
+        {{{-86, -34}, {-62, -26}, {-56, -36}, {-44, -27}, {-36, -34}, {-26, -27}}, 5.0},
+        {{{-17, -68}, {-30, -62}, {-34, -50}, {-46, -46}}, 3.6},
     };
-    std::vector<Crack> cracks;
-    Rng rng(7007);
-    const double starts[][2] = {{-70, -20}, {68, 10}, {-30, -82}, {40, -70}, {-55, 50}, {20, 85}};
-    for (const auto& start : starts) {
-        Crack crack;
-        double x = start[0];
-        double y = start[1];
-        double heading = std::atan2(-y, -x);
-        crack.points.push_back({x, y});
-        for (int step = 0; step < 6 * 3; ++step) {
-            heading += rng.range(-0.9, 0.9);
-            const double len = rng.range(6, 10);
-            x += len * std::cos(heading);
-            y += len * std::sin(heading);
-            crack.points.push_back({x, y});
-            heading = 0.6 * heading + 0.4 * std::atan2(-y, -x);
-        }
-        cracks.push_back(std::move(crack));
-    }
+    // The open shell's cracks run down from its broken rim at the sides, away from the hen.
+    const std::vector<Crack> rimCracks = {
+        {{{-66, -4}, {-70, 14}, {-63, 24}, {-69, 40}, {-62, 50}}, 5.0},
+        {{{68, -2}, {70, 16}, {63, 28}, {68, 42}}, 5.0},
+    };
+    constexpr double RIM = -7;  // the height of the broken rim's middle, above the portholes
 
     addCentredChain(sink, "gfx/motherEgg", STAGES, 208, [&](cairo_t* cr, int stage) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -207,7 +239,7 @@ void buildMotherEgg(AssetSink& sink)
             hen.comb = 0xE8282C;
             hen.angry = true;
             cairo_save(cr);
-            cairo_translate(cr, 0, -12);
+            cairo_translate(cr, 0, -14);
             drawChickenFront(cr, hen, 0.0, 2.3);
             cairo_restore(cr);
         }
@@ -215,10 +247,10 @@ void buildMotherEgg(AssetSink& sink)
         if (open) {
             // Only the lower half of the shell stays; its broken rim is jagged.
             cairo_new_path(cr);
-            cairo_move_to(cr, -W, 10);
+            cairo_move_to(cr, -W, RIM + 4);
             for (int k = 0; k <= 12; ++k)
-                cairo_line_to(cr, -W / 2 + k * W / 12, k % 2 ? 0 : 14);
-            cairo_line_to(cr, W, 10);
+                cairo_line_to(cr, -W / 2 + k * W / 12, RIM + (k % 2 ? -6 : 8));
+            cairo_line_to(cr, W, RIM + 4);
             cairo_line_to(cr, W, H);
             cairo_line_to(cr, -W, H);
             cairo_close_path(cr);
@@ -247,52 +279,48 @@ void buildMotherEgg(AssetSink& sink)
             circle(cr, k * 11.0, 34, 1.6);
             cairo_fill(cr);
         }
-        // Cracks.
-        const int steps = open ? 18 : stage * 3;
-        eggPath(cr, W - 4, H - 4);
-        cairo_save(cr);
-        cairo_clip(cr);
-        for (const Crack& crack : cracks) {
-            if (steps == 0)
-                break;
-            cairo_new_path(cr);
-            cairo_move_to(cr, crack.points[0].first, crack.points[0].second);
-            for (int k = 1; k <= steps && k < static_cast<int>(crack.points.size()); ++k)
-                cairo_line_to(cr, crack.points[k].first, crack.points[k].second);
-            setColour(cr, 0x3A2A20);
-            cairo_set_line_width(cr, 1.5 + 0.4 * stage);
-            cairo_stroke(cr);
-        }
-        cairo_restore(cr);
-        cairo_restore(cr);
-        if (!open) {
-            cairo_save(cr);
-            cairo_translate(cr, -W * 0.2, -H * 0.22);
-            cairo_scale(cr, W * 0.08, H * 0.12);
-            circle(cr, 0, 0, 1);
-            cairo_restore(cr);
-            setColour(cr, 0xFFFFFF);
-            cairo_fill(cr);
-        }
         if (open) {
-            // The lid, knocked up and aside.
+            for (const Crack& crack : rimCracks)
+                drawCrack(cr, crack, 1.0);
+        } else {
+            // The shine under the cracks.
+            shellHighlight(cr, W, H);
+            for (int k = 0; k < stage && k < static_cast<int>(cracks.size()); ++k)
+                drawCrack(cr, cracks[k], k == stage - 1 ? 0.6 : 1.0);
+            if (stage == STAGES - 2)
+                drawCrack(cr, cracks.back(), 1.0);
+        }
+        cairo_restore(cr);
+        if (open) {
+            // The broken rim shows the shell's thickness, and the shell's top sits askew on
+            // the hen's head like a hat.
             cairo_save(cr);
-            cairo_translate(cr, 38, -70);
-            cairo_rotate(cr, 0.5);
+            eggPath(cr, W, H);
+            cairo_clip(cr);
             cairo_new_path(cr);
-            cairo_move_to(cr, -40, 14);
-            for (int k = 0; k <= 8; ++k)
-                cairo_line_to(cr, -40 + k * 10.0, k % 2 ? 4 : 14);
-            cairo_curve_to(cr, 40, -8, 22, -26, 0, -26);
-            cairo_curve_to(cr, -22, -26, -40, -8, -40, 14);
+            for (int k = 0; k <= 12; ++k)
+                cairo_line_to(cr, -W / 2 + k * W / 12, RIM + (k % 2 ? -6 : 8));
+            setColour(cr, 0xC8C0E0);
+            cairo_set_line_width(cr, 3.0);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            cairo_save(cr);
+            cairo_translate(cr, 8, -60);
+            cairo_rotate(cr, 0.32);
+            cairo_new_path(cr);
+            cairo_move_to(cr, -30, 8);
+            for (int k = 0; k <= 6; ++k)
+                cairo_line_to(cr, -30 + k * 10.0, k % 2 ? 1 : 8);
+            cairo_curve_to(cr, 30, -10, 16, -20, 0, -20);
+            cairo_curve_to(cr, -16, -20, -30, -10, -30, 8);
             cairo_close_path(cr);
             fillAndOutline(cr, 0xF4F0FF, 0x6A6A90, 2.5);
             setColour(cr, 0x7CB8FF);
-            cairo_rectangle(cr, -36, -6, 72, 6);
+            cairo_rectangle(cr, -27, -6, 54, 5);
             cairo_fill(cr);
             cairo_restore(cr);
         }
-    });
+    }, FrameSize::Common);
 }
 
 // Lights chase round the rim over the loop.
@@ -358,66 +386,130 @@ Rock makeRock(uint64_t seed)
     return rock;
 }
 
-// Tumbling: the frames turn the rock through a whole turn.
-void buildAsteroid(AssetSink& sink, const char* chain, double radius, bool fire, uint64_t seed)
+void rockPath(cairo_t* cr, const Rock& rock, double radius, double turn)
 {
-    constexpr int FRAMES = 16;
+    cairo_new_path(cr);
+    for (size_t k = 0; k < rock.outline.size(); ++k) {
+        const double a = rock.outline[k].first + turn;
+        const double r = rock.outline[k].second * radius;
+        if (k == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+constexpr int ASTEROID_FRAMES = 16;
+
+// Tumbling: the frames turn the rock through a whole turn.
+void buildRockAsteroid(AssetSink& sink, const char* chain, double radius, uint64_t seed)
+{
     const Rock rock = makeRock(seed);
+    constexpr uint32_t BODY = 0x9A8672;
     const int size = static_cast<int>(radius * 2.8) + 8;
-    const uint32_t body = fire ? 0x8A3A24 : 0x9A8672;
-    const uint32_t line = fire ? 0x4A1A10 : 0x4A3C30;
-    const uint32_t pit = fire ? 0xFF8A1C : 0x75655A;
-    addCentredChain(sink, chain, FRAMES, size, [&](cairo_t* cr, int i) {
+    addCentredChain(sink, chain, ASTEROID_FRAMES, size, [&](cairo_t* cr, int i) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        if (fire) {
-            // A flickering corona, different every frame: red tongues with yellow ones inside.
-            Rng flicker(seed * 131 + i);
-            const int tongues = 16;
-            const struct {
-                double lo, hi;
-                uint32_t colour;
-            } layers[] = {{1.2, 1.45, 0xF0401C}, {1.05, 1.25, 0xFFA01C}, {0.98, 1.1, 0xFFE040}};
-            for (const auto& layer : layers) {
-                cairo_new_path(cr);
-                const double twist = flicker.range(0, PI / tongues);
-                for (int k = 0; k < tongues * 2; ++k) {
-                    const double a = PI * k / tongues + twist;
-                    const double r = radius * (k % 2 ? flicker.range(layer.lo, layer.hi) : 0.9);
-                    if (k == 0)
-                        cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-                    else
-                        cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-                }
-                cairo_close_path(cr);
-                setColour(cr, layer.colour);
-                cairo_fill(cr);
-            }
-        }
-        const double turn = 2 * PI * i / FRAMES;
-        cairo_new_path(cr);
-        for (size_t k = 0; k < rock.outline.size(); ++k) {
-            const double a = rock.outline[k].first + turn;
-            const double r = rock.outline[k].second * radius;
-            if (k == 0)
-                cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
-            else
-                cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-        }
-        cairo_close_path(cr);
-        fillAndOutline(cr, body, line, radius > 20 ? 2.0 : 1.4);
+        const double turn = 2 * PI * i / ASTEROID_FRAMES;
+        rockPath(cr, rock, radius, turn);
+        fillAndOutline(cr, BODY, 0x4A3C30, radius > 20 ? 2.0 : 1.4);
         for (const auto& crater : rock.craters) {
             const double a = crater[0] + turn;
             const double x = crater[1] * radius * std::cos(a);
             const double y = crater[1] * radius * std::sin(a);
             circle(cr, x, y, crater[2] * radius);
-            fillAndOutline(cr, pit, shade(body, 0.3), 1.0);
-            if (!fire) {
-                setColour(cr, tint(body, 0.3));
-                cairo_arc(cr, x, y, crater[2] * radius, 0.1 * PI, 0.9 * PI);
-                cairo_set_line_width(cr, 1.0);
-                cairo_stroke(cr);
+            fillAndOutline(cr, 0x75655A, shade(BODY, 0.3), 1.0);
+            setColour(cr, tint(BODY, 0.3));
+            cairo_arc(cr, x, y, crater[2] * radius, 0.1 * PI, 0.9 * PI);
+            cairo_set_line_width(cr, 1.0);
+            cairo_stroke(cr);
+        }
+    });
+}
+
+// A flame hugging the rock's front and streaming up behind it in three tongues; size
+// scales it about the rock's centre and flicker shifts the tongues.
+void flamePath(cairo_t* cr, double radius, double size, Rng& flicker)
+{
+    const double r = radius * (0.75 + 0.4 * size);
+    const double tall = radius * (1.2 + 1.45 * size);
+    const double tips[3][2] = {{-0.62, 0.72}, {0.02, 1.0}, {0.6, 0.8}};
+    cairo_new_path(cr);
+    // The front: a thin rim below the rock.
+    cairo_save(cr);
+    cairo_translate(cr, 0, -radius * 0.15 * size);
+    cairo_arc(cr, 0, 0, r, 0, PI);
+    cairo_restore(cr);
+    double x = -r, y = -radius * 0.15 * size;
+    for (int k = 0; k < 3; ++k) {
+        const double tx = tips[k][0] * r * 0.8 + flicker.range(-0.1, 0.1) * radius;
+        const double ty = -tall * tips[k][1] * flicker.range(0.88, 1.06);
+        cairo_curve_to(cr, x - 0.05 * r, y - 0.5 * tall, tx - 0.12 * r, ty + 0.3 * tall, tx, ty);
+        // Down into the notch between this tongue and the next.
+        const double nx = k < 2 ? (tips[k][0] + tips[k + 1][0]) / 2 * r * 0.8 : r;
+        const double ny = k < 2 ? -tall * 0.5 : -radius * 0.15 * size;
+        cairo_curve_to(cr, tx + 0.06 * r, ty + 0.3 * tall, nx, ny - 0.2 * tall, nx, ny);
+        x = nx;
+        y = ny;
+    }
+    cairo_close_path(cr);
+}
+
+// A dark rock veined with glowing lava, falling with a red flame streaming up behind it
+// (the fire asteroids fall down the screen). Its palette is crimson and red, apart from the
+// sun's gold. The rock sits low in the frame so that rock and flame together are centred
+// on the image centre, the sprite's position. The rock tumbles and the flame flickers.
+void buildFireAsteroid(AssetSink& sink, const char* chain, double radius, uint64_t seed)
+{
+    const Rock rock = makeRock(seed);
+    constexpr uint32_t BODY = 0x54404E;
+    const double rockY = radius * 0.82;
+    const int size = static_cast<int>(radius * 4.5) + 8;
+    // Lava veins across the rock, in fractions of its radius before the turn.
+    const double veins[][4][2] = {
+        {{-0.6, -0.2}, {-0.25, -0.05}, {-0.1, 0.3}, {0.2, 0.45}},
+        {{0.1, -0.6}, {0.25, -0.3}, {0.5, -0.2}, {0.62, 0.1}},
+    };
+    addCentredChain(sink, chain, ASTEROID_FRAMES, size, [&](cairo_t* cr, int i) {
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_translate(cr, 0, rockY);
+        Rng flicker(seed * 131 + i);
+        const struct {
+            double size;
+            uint32_t colour;
+        } layers[] = {{1.0, 0xD81E3C}, {0.72, 0xFF4E2C}, {0.48, 0xFFC0A0}};
+        for (const auto& layer : layers) {
+            flamePath(cr, radius, layer.size, flicker);
+            if (layer.size == 1.0) {
+                fillAndOutline(cr, layer.colour, 0x7A0A24, 1.2);
+            } else {
+                setColour(cr, layer.colour);
+                cairo_fill(cr);
             }
         }
+        const double turn = 2 * PI * i / ASTEROID_FRAMES;
+        rockPath(cr, rock, radius, turn);
+        cairo_pattern_t* light = cairo_pattern_create_radial(-radius * 0.3, -radius * 0.45, radius * 0.1, 0, 0,
+                                                             radius * 1.1);
+        addStop(light, 0, 0x8A6478);
+        addStop(light, 0.5, BODY);
+        addStop(light, 1, 0x2E2230);
+        fillAndOutline(cr, light, 0x200C18, radius > 20 ? 2.0 : 1.4);
+        cairo_save(cr);
+        cairo_rotate(cr, turn);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        for (const auto& vein : veins) {
+            cairo_move_to(cr, vein[0][0] * radius, vein[0][1] * radius);
+            for (int k = 1; k < 4; ++k)
+                cairo_line_to(cr, vein[k][0] * radius, vein[k][1] * radius);
+        }
+        setColour(cr, 0xFF4A24);
+        cairo_set_line_width(cr, std::max(1.6, radius * 0.16));
+        cairo_stroke_preserve(cr);
+        setColour(cr, 0xFFC070);
+        cairo_set_line_width(cr, std::max(0.8, radius * 0.06));
+        cairo_stroke(cr);
+        cairo_restore(cr);
     });
 }
 
@@ -429,10 +521,10 @@ void buildEnemies(AssetSink& sink)
     buildBigEgg(sink);
     buildMotherEgg(sink);
     buildSaucer(sink);
-    buildAsteroid(sink, "gfx/asteroid-small-rock", 14, false, 11);
-    buildAsteroid(sink, "gfx/asteroid-big-rock", 30, false, 12);
-    buildAsteroid(sink, "gfx/asteroid-small-fire", 13, true, 13);
-    buildAsteroid(sink, "gfx/asteroid-big-fire", 27, true, 14);
+    buildRockAsteroid(sink, "gfx/asteroid-small-rock", 14, 11);
+    buildRockAsteroid(sink, "gfx/asteroid-big-rock", 30, 12);
+    buildFireAsteroid(sink, "gfx/asteroid-small-fire", 10, 13);
+    buildFireAsteroid(sink, "gfx/asteroid-big-fire", 19, 14);
 }
 
 }  // namespace datagen::world

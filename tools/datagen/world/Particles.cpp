@@ -1,6 +1,7 @@
 // The explosion sparks and the smoke puffs, indexed by age.
 #include "tools/datagen/world/WorldArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace datagen::world {
@@ -37,25 +38,50 @@ void buildSparks(AssetSink& sink)
     });
 }
 
-// A puff that grows, greys and thins with age. Thinning is dithered, since every blit is
-// keyed; the oldest frames keep a good share of their pixels so that trails stay visible.
+// A cartoon puff: round lobes lit as one from the upper left, a darker rim round the whole
+// and a glint on the top lobes. It swells while young, then shrinks and darkens into the sky
+// as it ages; each puff is solid, so that puffs laid over one another stay clean shapes on
+// the keyed blit. The frames most seen (8 to 19: trails and engine smoke start there) are
+// the biggest ones.
 void buildSmoke(AssetSink& sink)
 {
     constexpr int SIZE = 40;
-    for (int f = 0; f < SMOKE_FRAMES; ++f) {
+    // x, y and radius as fractions of the puff's size.
+    const double lobes[][3] = {
+        {-0.3, -0.3, 0.6}, {0.4, -0.2, 0.52}, {-0.62, 0.25, 0.5}, {0.62, 0.32, 0.48}, {0.02, 0.36, 0.58},
+    };
+    addCentredChain(sink, "gfx/smoke", SMOKE_FRAMES, SIZE, [&](cairo_t* cr, int f) {
         const double t = static_cast<double>(f) / (SMOKE_FRAMES - 1);
-        Canvas canvas(SIZE, SIZE);
-        const double c = SIZE / 2.0;
-        const double r = 3.0 + 9.0 * t;
-        const uint32_t colour = mixColour(0xF0F0F0, 0x787884, t);
-        const double density = 1.0 - 0.6 * t;
-        ditheredDisc(canvas.surface(), c, c, r, colour, density);
-        ditheredDisc(canvas.surface(), c - r * 0.55, c + r * 0.2, r * 0.6, mixColour(colour, 0xFFFFFF, 0.15),
-                     density);
-        ditheredDisc(canvas.surface(), c + r * 0.5, c - r * 0.3, r * 0.55, mixColour(colour, 0x505060, 0.15),
-                     density);
-        addCentred(sink, frameName("gfx/smoke", f), canvas);
-    }
+        const double swell = std::sin(PI / 2 * std::min(1.0, (f + 2) / 12.0));
+        const double r = (3.0 + 6.5 * swell) * (1.0 - 0.4 * std::max(0.0, (f - 11) / 8.0));
+        const uint32_t base = mixColour(0xF4F2F6, 0x5E5C7C, std::pow(t, 1.2));
+        // The lobes roll a little from frame to frame.
+        cairo_rotate(cr, 0.12 * f);
+        cairo_new_path(cr);
+        for (const auto& lobe : lobes)
+            circle(cr, lobe[0] * r, lobe[1] * r, lobe[2] * r);
+        // The rim first and the fill over it, so that only the outer edge keeps it.
+        setColour(cr, shade(base, 0.4));
+        cairo_set_line_width(cr, 2.4);
+        cairo_stroke_preserve(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_rotate(cr, -0.12 * f);
+        cairo_pattern_t* light = cairo_pattern_create_radial(-r * 0.4, -r * 0.45, r * 0.15, 0, 0, r * 1.25);
+        addStop(light, 0, tint(base, 0.35));
+        addStop(light, 0.5, base);
+        addStop(light, 1, shade(base, 0.28));
+        cairo_set_source(cr, light);
+        cairo_fill(cr);
+        cairo_pattern_destroy(light);
+        cairo_rotate(cr, 0.12 * f);
+        if (r > 5) {
+            setColour(cr, tint(base, 0.6));
+            for (int k = 0; k < 2; ++k) {
+                circle(cr, (lobes[k][0] - 0.22) * r, (lobes[k][1] - 0.2) * r, lobes[k][2] * r * 0.28);
+                cairo_fill(cr);
+            }
+        }
+    });
 }
 
 }  // namespace

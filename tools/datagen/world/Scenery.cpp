@@ -147,7 +147,7 @@ void buildBurgerJoint(AssetSink& sink)
             circle(cr, x + (frame ? 14 : 0), 172, 2.5);
             cairo_fill(cr);
         }
-        addCentred(sink, frameName("gfx/burgerjoint", frame), picture.canvas);
+        addOnScreen(sink, frameName("gfx/burgerjoint", frame), picture.canvas);
     }
 }
 
@@ -181,7 +181,7 @@ void buildTrafficLight(AssetSink& sink)
                 cairo_fill(cr);
             }
         }
-        addCentred(sink, frameName("gfx/cutscene_trafficlight", frame), picture.canvas);
+        addOnScreen(sink, frameName("gfx/cutscene_trafficlight", frame), picture.canvas);
     }
 }
 
@@ -214,7 +214,7 @@ void buildSigns(AssetSink& sink)
         cairo_fill(cr);
         circle(cr, 380, 206, 6.5);
         cairo_fill(cr);
-        addCentred(sink, "gfx/cutscene_signattention_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signattention_0.bmp", picture.canvas);
     }
     {  // Stop, at (320, 300).
         ScenePicture picture(300);
@@ -236,7 +236,7 @@ void buildSigns(AssetSink& sink)
         setColour(cr, SIGN_RED);
         cairo_fill(cr);
         centredText(cr, "stop", Face::SansBold, 30, 380, 201, 0xFFFFFF);
-        addCentred(sink, "gfx/cutscene_signstop_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signstop_0.bmp", picture.canvas);
     }
     {  // Arrow, at (320, 240): the ship comes back to (380, 180) and leaves to the right.
         ScenePicture picture(240);
@@ -255,7 +255,7 @@ void buildSigns(AssetSink& sink)
         cairo_line_to(cr, 436, 170);
         cairo_close_path(cr);
         cairo_fill(cr);
-        addCentred(sink, "gfx/cutscene_signarrow_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signarrow_0.bmp", picture.canvas);
     }
     {  // Speed limit, at (320, 240): the ship climbs past it at x 270, much too fast.
         ScenePicture picture(240);
@@ -268,7 +268,7 @@ void buildSigns(AssetSink& sink)
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
         centredText(cr, "30", Face::SansBold, 34, 380, 192, INK);
-        addCentred(sink, "gfx/cutscene_signspeedlimit_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signspeedlimit_0.bmp", picture.canvas);
     }
     {  // Seat belt, at (320, 240): the ship stops beside it at (250, 260).
         ScenePicture picture(240);
@@ -299,7 +299,7 @@ void buildSigns(AssetSink& sink)
         cairo_move_to(cr, 338, 172);
         cairo_line_to(cr, 362, 198);
         cairo_stroke(cr);
-        addCentred(sink, "gfx/cutscene_signbelt_0.bmp", picture.canvas);
+        addOnScreen(sink, "gfx/cutscene_signbelt_0.bmp", picture.canvas);
     }
 }
 
@@ -332,7 +332,7 @@ void buildGasPump(AssetSink& sink)
     cairo_stroke(cr);
     roundedRectangle(cr, 298, 252, 14, 26, 3);
     fillAndOutline(cr, 0xFFD21E, 0x806020, 1.5);
-    addCentred(sink, "gfx/cutscene_gaspump_0.bmp", picture.canvas);
+    addOnScreen(sink, "gfx/cutscene_gaspump_0.bmp", picture.canvas);
 }
 
 // The system 8 scene at (320, 240), drawn over the police car waiting behind it: the
@@ -362,45 +362,62 @@ void buildBillboard(AssetSink& sink)
         circle(cr, x, 136, 5);
         fillAndOutline(cr, 0xFFF0A0, 0x505868, 1);
     }
-    addCentred(sink, "gfx/cutscene_billboard_0.bmp", picture.canvas);
+    addOnScreen(sink, "gfx/cutscene_billboard_0.bmp", picture.canvas);
 }
 
 // Seen from above, pointing up, with its flames at (∓5, +15) at the tail; the light bar
-// flashes red and blue.
+// flashes red and blue. White with bright blue panels and a light rim, so that it stands
+// out on the dark sky.
 void buildCopCar(AssetSink& sink)
 {
     addCentredChain(sink, "gfx/copcar", 2, 48, [](cairo_t* cr, int frame) {
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        constexpr uint32_t BLUE = 0x3C80F8;
+        constexpr uint32_t RIM = 0xB8C8F0;
+        // Wheels peeking out at the four corners.
+        for (int side : {-1, 1})
+            for (double y : {-12.0, 8.0}) {
+                roundedRectangle(cr, side * 12.5 - 2.5, y, 5, 7, 1.5);
+                fillAndOutline(cr, 0x585E74, RIM, 1.0);
+            }
+        // Body, lit from the left.
         roundedRectangle(cr, -12, -18, 24, 34, 7);
-        fillAndOutline(cr, 0xFFFFFF, 0x303848, 1.4);
-        // Dark bonnet and boot, the police colours.
-        roundedRectangle(cr, -12, -18, 24, 9, 6);
-        roundedRectangle(cr, -12, 9, 24, 7, 5);
-        setColour(cr, 0x283048);
+        cairo_pattern_t* light = cairo_pattern_create_linear(-12, 0, 12, 0);
+        addStop(light, 0, 0xFFFFFF);
+        addStop(light, 1, 0xC8D4F0);
+        fillAndOutline(cr, light, RIM, 1.4);
+        // Bright blue doors and a blue stripe over the bonnet, the police colours.
+        cairo_save(cr);
+        roundedRectangle(cr, -12, -18, 24, 34, 7);
+        cairo_clip(cr);
+        setColour(cr, BLUE);
+        cairo_rectangle(cr, -12, -4, 24, 9);
+        cairo_rectangle(cr, -2, -18, 4, 8);
         cairo_fill(cr);
+        cairo_restore(cr);
         // Windscreen and rear window.
-        roundedRectangle(cr, -9, -9, 18, 6, 2);
-        roundedRectangle(cr, -9, 4, 18, 4, 2);
-        setColour(cr, 0x6CB8E8);
-        cairo_fill(cr);
+        roundedRectangle(cr, -9, -9.5, 18, 6, 2);
+        roundedRectangle(cr, -9, 4.5, 18, 4.5, 2);
+        fillAndOutline(cr, 0x7CD0FF, 0x2A5A9A, 0.8);
         // Light bar.
-        roundedRectangle(cr, -10, -2, 20, 5, 2);
-        setColour(cr, 0x404858);
-        cairo_fill(cr);
+        roundedRectangle(cr, -10, -2.5, 20, 5.5, 2);
+        fillAndOutline(cr, 0xE0E4F0, 0x5A6480, 0.8);
         const bool redLeft = frame == 0;
-        circle(cr, -5, 0.5, 3.2);
-        setColour(cr, redLeft ? 0xFF2828 : 0x2850FF);
-        cairo_fill(cr);
-        circle(cr, 5, 0.5, 3.2);
-        setColour(cr, redLeft ? 0x2850FF : 0xFF2828);
-        cairo_fill(cr);
+        for (int side : {-1, 1}) {
+            const bool red = (side < 0) == redLeft;
+            circle(cr, side * 5, 0.25, 3.2);
+            setColour(cr, red ? 0xFF3030 : 0x3060FF);
+            cairo_fill(cr);
+        }
+        // The lit lamp flares.
+        const double lit = redLeft ? -5 : 5;
+        circle(cr, lit, 0.25, 1.6);
         setColour(cr, 0xFFFFFF);
-        circle(cr, redLeft ? -5 : 5, 0.5, 1.4);
         cairo_fill(cr);
         // Headlights and the engine nozzles at the tail.
         setColour(cr, 0xFFF4A0);
-        circle(cr, -7, -17, 2);
-        circle(cr, 7, -17, 2);
+        circle(cr, -7, -16.5, 2);
+        circle(cr, 7, -16.5, 2);
         cairo_fill(cr);
         for (int side : {-1, 1}) {
             roundedRectangle(cr, side * 5 - 2.5, 13, 5, 4, 1);

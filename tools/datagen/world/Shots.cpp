@@ -104,7 +104,8 @@ void buildLaser(AssetSink& sink)
         setColour(cr, 0xFFFFFF);
         cairo_rectangle(cr, cx - w / 8 - 0.5, 0, w / 4 + 1, 16);
         cairo_fill(cr);
-        sink.addImage(frameName("gfx/laser", level), canvas.surface());
+        // Kept whole: the pieces run to their top and bottom rows, where they join.
+        sink.addImage(frameName("gfx/laser", level), canvas.surface(), Keying::Keyed, false);
     }
 }
 

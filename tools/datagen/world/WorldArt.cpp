@@ -1,8 +1,13 @@
 #include "tools/datagen/world/WorldArt.h"
 
+#include "tools/datagen/Bitmap.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace datagen {
 
@@ -25,9 +30,15 @@ namespace {
 // The sink turns pixels below half alpha into the transparent black.
 constexpr uint32_t VISIBLE_ALPHA = 128;
 
-}  // namespace
+// How far the ink reaches from the canvas centre: the ink lies within ±half of it.
+struct Reach {
+    int halfW = 0;
+    int halfH = 0;
+    bool touchesX = false;  // ink on the canvas's left or right column
+    bool touchesY = false;  // ink on its top or bottom row
+};
 
-void addCentred(AssetSink& sink, const std::string& name, const Canvas& canvas)
+Reach inkReach(const Canvas& canvas)
 {
     cairo_surface_t* source = canvas.surface();
     cairo_surface_flush(source);
@@ -37,39 +48,90 @@ void addCentred(AssetSink& sink, const std::string& name, const Canvas& canvas)
     const unsigned char* data = cairo_image_surface_get_data(source);
     const int cx = w / 2;
     const int cy = h / 2;
-    int halfW = 0;
-    int halfH = 0;
+    Reach reach;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < w; ++x) {
             if ((row[x] >> 24) < VISIBLE_ALPHA)
                 continue;
-            halfW = std::max(halfW, std::max(cx - x, x + 1 - cx));
-            halfH = std::max(halfH, std::max(cy - y, y + 1 - cy));
+            reach.halfW = std::max(reach.halfW, std::max(cx - x, x + 1 - cx));
+            reach.halfH = std::max(reach.halfH, std::max(cy - y, y + 1 - cy));
+            reach.touchesX |= x == 0 || x == w - 1;
+            reach.touchesY |= y == 0 || y == h - 1;
         }
     }
-    halfW = std::max(halfW, 1);
-    halfH = std::max(halfH, 1);
-    const int outW = std::min(2 * halfW, w);
-    const int outH = std::min(2 * halfH, h);
+    return reach;
+}
+
+// A drawing that reaches its canvas's edge has been cut by it: a fault of the builder.
+void requireRoom(const std::string& name, const Reach& reach)
+{
+    if (reach.touchesX || reach.touchesY) {
+        std::fprintf(stderr, "pluck_datagen: the drawing of '%s' runs off its canvas\n", name.c_str());
+        std::exit(1);
+    }
+}
+
+// Keeps the box of outW × outH centred on the canvas centre; what lies beyond the canvas
+// stays key colour.
+void addBox(AssetSink& sink, const std::string& name, const Canvas& canvas, int outW, int outH)
+{
     SurfacePtr out = makeSurface(outW, outH);
     cairo_t* cr = cairo_create(out.get());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source, -(cx - outW / 2), -(cy - outH / 2));
+    cairo_set_source_surface(cr, canvas.surface(), -(canvas.width() / 2 - outW / 2),
+                             -(canvas.height() / 2 - outH / 2));
     cairo_paint(cr);
     cairo_destroy(cr);
     sink.addImage(name, out.get(), Keying::Keyed, false);
 }
 
-void addCentredChain(AssetSink& sink, const std::string& chain, int count, int size,
-                     const std::function<void(cairo_t*, int)>& draw)
+int boxSide(int half)
 {
+    return 2 * (std::max(half, 1) + KEY_MARGIN);
+}
+
+}  // namespace
+
+void addCentred(AssetSink& sink, const std::string& name, const Canvas& canvas)
+{
+    const Reach reach = inkReach(canvas);
+    requireRoom(name, reach);
+    addBox(sink, name, canvas, boxSide(reach.halfW), boxSide(reach.halfH));
+}
+
+void addOnScreen(AssetSink& sink, const std::string& name, const Canvas& canvas)
+{
+    const Reach reach = inkReach(canvas);
+    // Along an axis where the drawing runs off the screen the picture keeps the screen's
+    // whole extent, so that it ends where the screen does.
+    const int outW = reach.touchesX ? canvas.width() : std::min(boxSide(reach.halfW), canvas.width());
+    const int outH = reach.touchesY ? canvas.height() : std::min(boxSide(reach.halfH), canvas.height());
+    addBox(sink, name, canvas, outW, outH);
+}
+
+void addCentredChain(AssetSink& sink, const std::string& chain, int count, int size,
+                     const std::function<void(cairo_t*, int)>& draw, FrameSize frameSize)
+{
+    std::vector<std::unique_ptr<Canvas>> canvases;
+    Reach common;
     for (int i = 0; i < count; ++i) {
-        Canvas canvas(size, size);
-        cairo_translate(canvas.cr(), size / 2.0, size / 2.0);
-        draw(canvas.cr(), i);
-        addCentred(sink, frameName(chain, i), canvas);
+        auto canvas = std::make_unique<Canvas>(size, size);
+        cairo_translate(canvas->cr(), size / 2.0, size / 2.0);
+        draw(canvas->cr(), i);
+        const Reach reach = inkReach(*canvas);
+        requireRoom(frameName(chain, i), reach);
+        if (frameSize == FrameSize::Own) {
+            addBox(sink, frameName(chain, i), *canvas, boxSide(reach.halfW), boxSide(reach.halfH));
+            continue;
+        }
+        common.halfW = std::max(common.halfW, reach.halfW);
+        common.halfH = std::max(common.halfH, reach.halfH);
+        canvases.push_back(std::move(canvas));
     }
+    for (size_t i = 0; i < canvases.size(); ++i)
+        addBox(sink, frameName(chain, static_cast<int>(i)), *canvases[i], boxSide(common.halfW),
+               boxSide(common.halfH));
 }
 
 void addCentredRotation(AssetSink& sink, const std::string& chain, int count, int size,
@@ -81,32 +143,78 @@ void addCentredRotation(AssetSink& sink, const std::string& chain, int count, in
     });
 }
 
-void ditheredDisc(cairo_surface_t* surface, double cx, double cy, double radius, uint32_t colour,
-                  double density)
+void sealPinholes(cairo_surface_t* surface, int maxArea)
 {
-    // A 4 × 4 Bayer matrix: thresholds spread evenly so that any density looks uniform.
-    static const int BAYER[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
-    const int x0 = std::max(0, static_cast<int>(std::floor(cx - radius)));
-    const int x1 = std::min(w - 1, static_cast<int>(std::ceil(cx + radius)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(cy - radius)));
-    const int y1 = std::min(h - 1, static_cast<int>(std::ceil(cy + radius)));
-    const uint32_t pixel = 0xFF000000u | (colour & 0xFFFFFF);
-    for (int y = y0; y <= y1; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride);
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - cx;
-            const double dy = y + 0.5 - cy;
-            if (dx * dx + dy * dy > radius * radius)
-                continue;
-            if ((BAYER[y & 3][x & 3] + 0.5) / 16.0 < density)
-                row[x] = pixel;
+    auto pixel = [&](int x, int y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+    };
+    auto clear = [&](int x, int y) { return (pixel(x, y) >> 24) < VISIBLE_ALPHA; };
+    // 0 unvisited, 1 reached from the border, 2 inside a pocket already looked at.
+    std::vector<uint8_t> mark(static_cast<size_t>(w) * h, 0);
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    // Collects the clear region 4-connected to (x, y) into region and marks it.
+    std::vector<std::pair<int, int>> region;
+    auto flood = [&](int x0, int y0, uint8_t value) {
+        region.clear();
+        std::vector<std::pair<int, int>> stack{{x0, y0}};
+        mark[static_cast<size_t>(y0) * w + x0] = value;
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            region.push_back({x, y});
+            for (const auto& step : steps) {
+                const int nx = x + step[0], ny = y + step[1];
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                    continue;
+                uint8_t& m = mark[static_cast<size_t>(ny) * w + nx];
+                if (m == 0 && clear(nx, ny)) {
+                    m = value;
+                    stack.push_back({nx, ny});
+                }
+            }
         }
-    }
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && clear(x, y) &&
+                mark[static_cast<size_t>(y) * w + x] == 0)
+                flood(x, y, 1);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!clear(x, y) || mark[static_cast<size_t>(y) * w + x] != 0)
+                continue;
+            flood(x, y, 2);
+            if (static_cast<int>(region.size()) > maxArea)
+                continue;
+            // The darkest visible pixel next to the pocket, made opaque.
+            uint32_t fill = 0;
+            int darkest = 3 * 255 + 1;
+            for (const auto& [px, py] : region)
+                for (const auto& step : steps) {
+                    const uint32_t c = pixel(px + step[0], py + step[1]);
+                    const uint32_t a = c >> 24;
+                    if (a < VISIBLE_ALPHA)
+                        continue;
+                    uint32_t rgb = 0;
+                    int sum = 0;
+                    for (int shift = 0; shift <= 16; shift += 8) {
+                        const uint32_t channel = (((c >> shift) & 0xFF) * 255 + a / 2) / a;
+                        rgb |= channel << shift;
+                        sum += static_cast<int>(channel);
+                    }
+                    if (sum < darkest) {
+                        darkest = sum;
+                        fill = 0xFF000000u | rgb;
+                    }
+                }
+            for (const auto& [px, py] : region)
+                pixel(px, py) = fill;
+        }
     cairo_surface_mark_dirty(surface);
 }
 

@@ -21,15 +21,25 @@ void buildScenery(AssetSink& sink);    // the cut-scene props
 void buildPlanets(AssetSink& sink);    // the solar system, pluto to the sun
 
 // Adds the canvas as a keyed image cut to the smallest box centred on the canvas centre
-// that holds all its ink. The game puts a sprite's hotspot at the image centre, so a frame
-// cut this way keeps the drawing's origin there however lopsided the drawing is (a wing
-// up, a turned ship); a plain tight crop would shift the picture between frames.
+// that holds all its ink with a pixel of key colour round it. The game puts a sprite's
+// hotspot at the image centre, so a frame cut this way keeps the drawing's origin there
+// however lopsided the drawing is (a wing up, a turned ship); a plain tight crop would
+// shift the picture between frames. A drawing that reaches the canvas's edge would be cut,
+// so the builder stops there.
 void addCentred(AssetSink& sink, const std::string& name, const Canvas& canvas);
 
+// The same for a 640 × 480 canvas that is the screen the picture is shown on: the drawing
+// may run off the screen, and along that axis the picture keeps the screen's extent.
+void addOnScreen(AssetSink& sink, const std::string& name, const Canvas& canvas);
+
+// Own: each frame cut to its own drawing. Common: every frame cut to one box that holds
+// the drawings of all of them, so that the chain keeps one size (and one collision radius).
+enum class FrameSize { Own, Common };
+
 // Draws count frames on size × size canvases with the origin at the centre and adds them
-// cut by addCentred. draw(cr, i) draws frame i.
+// cut as addCentred does. draw(cr, i) draws frame i.
 void addCentredChain(AssetSink& sink, const std::string& chain, int count, int size,
-                     const std::function<void(cairo_t*, int)>& draw);
+                     const std::function<void(cairo_t*, int)>& draw, FrameSize frameSize = FrameSize::Own);
 
 // A rotation chain whose frames are cut by addCentred: frame 0 points up and the frames
 // turn clockwise. drawUp draws the picture pointing up, centred on the origin.
@@ -57,9 +67,9 @@ void drawChickenFront(cairo_t* cr, const ChickenLook& look, double wing, double 
 // 48 wide at scale 1.
 void drawChickenSide(cairo_t* cr, const ChickenLook& look, double wing, double scale);
 
-// A dithered disc: every pixel of an ordered 4 × 4 pattern whose threshold lies below
-// density (0..1) gets the colour, so that a fading puff stays crisp on the keyed blit.
-void ditheredDisc(cairo_surface_t* surface, double cx, double cy, double radius, uint32_t colour,
-                  double density);
+// Fills the pinholes of a drawing: pockets of key colour that the drawing encloses and
+// that are at most maxArea pixels, left where two outlines nearly meet (a wing against the
+// body). Each takes the darkest colour round it, that of the outlines.
+void sealPinholes(cairo_surface_t* surface, int maxArea = 6);
 
 }  // namespace datagen::world
