@@ -68,18 +68,17 @@ TEST_F(RedefineTest, AKeyInUseMovesToTheControlBeingRedefined)
     EXPECT_EQ((Point{prints.back().x, prints.back().y}), (Point{320, 460}));
 
     press({VynInput::KEY_SPACE});
-    Names expected = DEFAULTS;
-    expected[2] = "SPACE";
-    expected[10] = "";
-    EXPECT_EQ(bindings(), expected) << "the right player's fire is unbound";
+    EXPECT_EQ(bindings(), (Names{"MOUSEUP", "MOUSEDOWN", "SPACE", "MOUSERIGHT", "MOUSEBUTTON0", "MOUSEBUTTON1", "UP",
+                                 "DOWN", "LEFT", "RIGHT", "", "RETURN"}))
+        << "the right player's fire is unbound";
     EXPECT_EQ(global->contextStack->top(), global->controlsMenu);
     EXPECT_TRUE(vyn->pVynInput->bMouseKeys);
 
     // Pushed again for another control; two keys in one frame bind the lower code.
     open(RIGHT_PLAYER_X, FIRE_ROW_Y);
     press({keyCodeNamed("X"), keyCodeNamed("Q")});
-    expected[10] = "Q";
-    EXPECT_EQ(bindings(), expected);
+    EXPECT_EQ(bindings(), (Names{"MOUSEUP", "MOUSEDOWN", "SPACE", "MOUSERIGHT", "MOUSEBUTTON0", "MOUSEBUTTON1", "UP",
+                                 "DOWN", "LEFT", "RIGHT", "Q", "RETURN"}));
 }
 
 TEST_F(RedefineTest, UseMyMouseForTheRightPlayerTakesTheMouseFromTheLeftPlayer)
@@ -114,9 +113,8 @@ TEST_F(RedefineTest, EscapeAndTheMouseBindNothing)
     EXPECT_EQ(bindings(), DEFAULTS);
     EXPECT_EQ(global->contextStack->top(), global->redefineScreen) << "still waiting";
     press({keyCodeNamed("K")});
-    Names expected = DEFAULTS;
-    expected[8] = "K";
-    EXPECT_EQ(bindings(), expected);
+    EXPECT_EQ(bindings(), (Names{"MOUSEUP", "MOUSEDOWN", "MOUSELEFT", "MOUSERIGHT", "MOUSEBUTTON0", "MOUSEBUTTON1",
+                                 "UP", "DOWN", "K", "RIGHT", "SPACE", "RETURN"}));
 }
 
 }  // namespace
