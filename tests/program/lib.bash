@@ -78,3 +78,16 @@ expect_clean_end() {
   [ "$status" -eq 0 ] || fail "exit status $status"
   [ "$(log_lines | tail -n 1)" = "Vyn::~Vyn(): Clean exit." ] || fail "log does not end with Clean exit."
 }
+
+# Runs the game on the headless backend with the script $1, its sound log in sound.txt;
+# fails unless it ends by itself with status 0 and a clean log.
+run_script() {
+  local status=0
+  PLUCK_BACKEND=headless PLUCK_SCRIPT="$1" PLUCK_SOUND_LOG=sound.txt "$EXE" >stdout.txt 2>stderr.txt </dev/null \
+    || status=$?
+  [ "$status" -eq 0 ] || fail "the scripted run ended with status $status"
+  [ "$(log_lines | tail -n 1)" = "Vyn::~Vyn(): Clean exit." ] || fail "log does not end with Clean exit."
+}
+
+# The little-endian 32-bit number at a byte offset of a file.
+le32() { od -An -tu4 -j "$2" -N4 --endian=little "$1" | tr -d ' '; }
