@@ -111,7 +111,13 @@ void Global::updateLoadingBar()
     empty->draw(back, 320, 240, nullptr, nullptr, 1.0);
     RECT shown{0, 0, empty->width * loadingStep / LOADING_STEPS, empty->height};
     loadingBar->getSurf(1)->draw(back, 320, 240, &shown, nullptr, 1.0);
-    vyn->pVynDraw->flip();
+    // Each step shows as soon as it is drawn: the retrace paces the game's frames, and 150
+    // waits for it would hold the start for two and a half seconds at 60 Hz.
+    VynDraw* draw = vyn->pVynDraw;
+    const bool vsync = draw->bUseVSync;
+    draw->bUseVSync = false;
+    draw->flip();
+    draw->bUseVSync = vsync;
 }
 
 void Global::loadAssets()

@@ -7,12 +7,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
+#include "bench/BenchEngine.h"
 #include "engine/Surface.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
@@ -22,47 +20,6 @@
 #include "platform/sdl/SdlVideo.h"
 
 namespace {
-
-// An engine on the headless backend in a folder of its own, its surfaces in one format.
-class BenchEngine {
-public:
-    static Vyn& get(bool sixteenBits)
-    {
-        static std::unique_ptr<BenchEngine> current;
-        if (!current || current->sixteen != sixteenBits) {
-            current.reset();
-            current = std::make_unique<BenchEngine>(sixteenBits);
-        }
-        return *current->engine;
-    }
-    explicit BenchEngine(bool sixteenBits)
-        : sixteen(sixteenBits)
-    {
-        previous = std::filesystem::current_path();
-        dir = std::filesystem::temp_directory_path() / ("pluck-drawbench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        std::filesystem::current_path(dir);
-        platform::setBackend(platform::BackendKind::Headless);
-        std::string config = sixteen ? "[VynDraw]\r\nbFullScreen=Yes\r\nbpp=16\r\n" : "[VynDraw]\r\nbFullScreen=No\r\n";
-        FILE* file = std::fopen("Pluckstormbrood2.cfg", "wb");
-        std::fwrite(config.data(), 1, config.size(), file);
-        std::fclose(file);
-        engine = new Vyn();
-    }
-    ~BenchEngine()
-    {
-        delete engine;
-        std::filesystem::current_path(previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-private:
-    bool sixteen;
-    Vyn* engine = nullptr;
-    std::filesystem::path previous;
-    std::filesystem::path dir;
-};
 
 // A sprite of the size: a disc of colour on black, so that keyed blits skip its corners.
 void paintSprite(platform::VideoSurface& surface, int side)
@@ -93,7 +50,7 @@ void BM_SurfaceDraw(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     const bool keyed = state.range(1) != 0;
-    Vyn& engine = BenchEngine::get(state.range(2) == 16);
+    Vyn& engine = BenchEngine::get(static_cast<int>(state.range(2)));
     Surface sprite;
     sprite.createDXSurface(side, side);
     paintSprite(*sprite.dxSurf, side);
@@ -112,7 +69,7 @@ void BM_SurfaceDraw_SDL(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     const bool keyed = state.range(1) != 0;
-    Vyn& engine = BenchEngine::get(state.range(2) == 16);
+    Vyn& engine = BenchEngine::get(static_cast<int>(state.range(2)));
     Surface sprite;
     sprite.createDXSurface(side, side);
     paintSprite(*sprite.dxSurf, side);
@@ -177,7 +134,11 @@ void BM_Present(benchmark::State& state)
         state.SkipWithError("no SDL video");
         return;
     }
-    for (auto _ : state) setup.device->bltToWindow(*setup.back);
+    for (auto _ : state) {
+        // A game's frame draws the whole picture again: all of it counts as changed.
+        setup.back->sdlSurface();
+        setup.device->bltToWindow(*setup.back);
+    }
 }
 
 void BM_Present_SDL(benchmark::State& state)

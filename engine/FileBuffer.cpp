@@ -8,9 +8,14 @@ FileBuffer::FileBuffer(const std::string& name)
 {
     std::unique_ptr<platform::File> file = vyn->pFileManager->open(name, &size);
     data = new uint8_t[size];
+    readWhole(*file, data, size, name);
+}
+
+void FileBuffer::readWhole(platform::File& file, void* dest, uint32_t size, const std::string& name)
+{
     // A file that shrank after it was measured (or an archive changed under a member)
     // must not hand on bytes that were never read.
-    if (file->read(data, size) != size) {
+    if (file.read(dest, size) != size) {
         VYN_FATAL("File '%s' could not be read whole.", name.c_str());
     }
 }

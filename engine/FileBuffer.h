@@ -5,10 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/File.h"
+
 class FileBuffer {
 public:
     explicit FileBuffer(const std::string& name);
     virtual ~FileBuffer();
+
+    // Reads `size` bytes of the named file from where `file` stands into `dest`; a file
+    // that gives fewer is fatal.
+    static void readWhole(platform::File& file, void* dest, uint32_t size, const std::string& name);
 
     FileBuffer(const FileBuffer&) = delete;
     FileBuffer& operator=(const FileBuffer&) = delete;

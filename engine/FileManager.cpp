@@ -17,6 +17,7 @@ FileManager::FileManager()
 
 FileManager::~FileManager()
 {
+    wadIndex.clear();
     delete[] wadData;
     wadData = nullptr;
     wadEntries.children.deleteAll();
@@ -30,6 +31,8 @@ void FileManager::useWad(const std::string& name)
         return;
     }
     wadEntries.children.deleteAll();
+    wadIndex.clear();
+    wadFile.reset();
 
     // The directory is checked whole before any entry exists, so a damaged archive
     // leaves nothing half-built and hands no garbage on as a member's bytes.
@@ -49,16 +52,18 @@ void FileManager::useWad(const std::string& name)
         entry->offset = record.offset;
         entry->size = record.size;
         wadEntries.children.append(entry);
+        wadIndex.emplace(entry->name, entry);
         if (!vyn->bRelease) {
             VYN_LOG("WAD contents: %s (%d bytes)", entry->name.c_str(), entry->size);
         }
     }
-    archive.reset();
     bUsingWad = true;
 
     if (!bWadInMemory) {
+        wadFile = std::move(archive);
         return;
     }
+    archive.reset();
     uint32_t length = 0;
     archive = openDisk(wadName, &length);
     VYN_LOG("Loading WAD data into memory (%d bytes).", static_cast<int>(length));
@@ -111,13 +116,8 @@ bool FileManager::existsInWad(const std::string& name)
 
 WadEntry* FileManager::findWadEntry(const std::string& name)
 {
-    for (ListItem* item = wadEntries.children.pHead; item != nullptr; item = item->pNext) {
-        auto* entry = static_cast<WadEntry*>(item);
-        if (entry->name == name) {
-            return entry;
-        }
-    }
-    return nullptr;
+    const auto found = wadIndex.find(name);
+    return found != wadIndex.end() ? found->second : nullptr;
 }
 
 void FileManager::verifyFileDisk(const std::string& name)
@@ -152,8 +152,16 @@ std::unique_ptr<platform::File> FileManager::openWad(const std::string& name, ui
 {
     verifyFileWad(name);
     const WadEntry* entry = findWadEntry(name);
-    std::unique_ptr<platform::File> file =
-        bWadInMemory && wadData != nullptr ? platform::openMemoryFile(wadData, wadSize) : openDisk(wadName, nullptr);
+    std::unique_ptr<platform::File> file;
+    if (bWadInMemory && wadData != nullptr) {
+        file = platform::openMemoryFile(wadData, wadSize);
+    } else {
+        // An archive deleted since is looked for again, as if every member opened it afresh.
+        if (!wadFile || wadFile->removed()) {
+            wadFile = openDisk(wadName, nullptr);
+        }
+        file = wadFile->reopen();
+    }
     if (size != nullptr) {
         *size = static_cast<uint32_t>(entry->size);
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 // One member of the archive, as its directory record gives it.
 class WadEntry final : public ListItem {
@@ -59,4 +60,9 @@ public:
     uint32_t wadSize = 0;
     bool bWadInMemory = false;
     bool bForceDisk = false;
+
+    // The archive, open from useWad on: every member opened reads it where it lies.
+    std::unique_ptr<platform::File> wadFile;
+    // The first directory entry of each name.
+    std::unordered_map<std::string, WadEntry*> wadIndex;
 };

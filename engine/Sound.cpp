@@ -2,6 +2,7 @@
 
 #include "engine/ErrorManager.h"
 #include "engine/FileBuffer.h"
+#include "engine/FileManager.h"
 #include "engine/Vyn.h"
 #include "engine/VynSound.h"
 #include "engine/WavHeader.h"
@@ -37,9 +38,14 @@ bool Sound::isActive() const
 
 void Sound::loadWAV(const std::string& file, bool create)
 {
-    FileBuffer buffer(file);
+    // The header first, then the samples straight from the file into the buffer: the
+    // file is read once, into the memory that keeps it.
+    uint32_t size = 0;
+    std::unique_ptr<platform::File> source = vyn->pFileManager->open(file, &size);
+    uint8_t head[WAV_HEADER_SIZE] = {};
+    FileBuffer::readWhole(*source, head, std::min<uint32_t>(size, WAV_HEADER_SIZE), file);
     WavHeader header;
-    const std::string failed = readWavHeader(buffer.data, buffer.size, true, &header);
+    const std::string failed = readWavHeader(head, size, true, &header);
     if (!failed.empty()) {
         ::vyndetail::assertionFailure(failed.c_str(), VYN_FUNC, VYN_FILE, __LINE__);
     }
@@ -71,7 +77,7 @@ void Sound::loadWAV(const std::string& file, bool create)
     DX_CHECK(dxSoundBuffer->lock(0, 0, &part1, &bytes1, &part2, &bytes2, platform::AUDIO_LOCK_ENTIREBUFFER));
     // A reload into a buffer made for another size copies only what both hold.
     const uint32_t count = std::min(bytes1, header.dataSize);
-    std::memcpy(part1, buffer.data + WAV_DATA_OFFSET, count);
+    FileBuffer::readWhole(*source, part1, count, file);
     dxSoundBuffer->unlock(part1, count, nullptr, 0);
 
     fileName = file;

@@ -24,7 +24,8 @@ struct WavHeader {
 constexpr std::size_t WAV_HEADER_SIZE = 44;
 constexpr std::size_t WAV_DATA_OFFSET = 44;
 
-// Reads the header of a file of `size` bytes. Returns an empty text when it is usable, or
-// else the condition that failed, as the fatal assertion report words it. With
-// `needSamples` the data size must also lie within the file.
+// Reads the header of a file of `size` bytes from its first bytes at `data` (as many as the
+// file has, up to WAV_HEADER_SIZE; nothing further is read). Returns an empty text when it
+// is usable, or else the condition that failed, as the fatal assertion report words it.
+// With `needSamples` the data size must also lie within the file.
 std::string readWavHeader(const uint8_t* data, std::size_t size, bool needSamples, WavHeader* header);

@@ -119,6 +119,7 @@ HRESULT SoundBuffer::lock(uint32_t offset, uint32_t bytes, void** part1, uint32_
     if (mixer->isLost(*voice)) {
         return DSERR_BUFFERLOST;
     }
+    mixer->beginWrite(*voice);
     *part1 = voice->bytes.data() + offset;
     *bytes1 = first;
     if (part2 != nullptr) {
@@ -148,6 +149,7 @@ HRESULT SoundBuffer::unlock(void* part1, uint32_t bytes1, void* part2, uint32_t 
     if (!handOver(part1, bytes1) || !handOver(part2, bytes2)) {
         return DSERR_INVALIDPARAM;
     }
+    mixer->endWrite(*voice);
     return DS_OK;
 }
 

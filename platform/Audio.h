@@ -27,6 +27,8 @@ struct WaveFormat {
     uint32_t avgBytesPerSec = 0;
     uint16_t blockAlign = 0;
     uint16_t bitsPerSample = 0;
+
+    bool operator==(const WaveFormat&) const = default;
 };
 
 constexpr uint16_t WAVE_FORMAT_PCM = 1;

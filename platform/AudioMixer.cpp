@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -17,11 +20,25 @@ constexpr uint32_t RESAMPLE_CONTEXT_FRAMES = 64;
 constexpr uint32_t MIN_RATE = 1000;
 constexpr uint32_t MAX_RATE = 192000;
 
+constexpr bool LITTLE_ENDIAN_HOST = std::endian::native == std::endian::little;
+
 // Frames of 8-bit unsigned or 16-bit signed little-endian PCM, mono or stereo, as 16-bit
-// stereo; a mono sample goes to both sides.
-std::vector<int16_t> toStereo16(const uint8_t* bytes, uint32_t frames, const WaveFormat& format)
+// stereo into `out`; a mono sample goes to both sides.
+void widenToStereo16(const uint8_t* bytes, uint32_t frames, const WaveFormat& format, int16_t* out)
 {
-    std::vector<int16_t> out(size_t(frames) * 2);
+    if (format.bitsPerSample == 16 && format.channels == 2 && LITTLE_ENDIAN_HOST) {
+        std::memcpy(out, bytes, size_t(frames) * 4);
+        return;
+    }
+    if (format.bitsPerSample == 16 && format.channels == 1 && LITTLE_ENDIAN_HOST) {
+        const auto* in = reinterpret_cast<const uint16_t*>(bytes);
+        for (uint32_t i = 0; i < frames; ++i) {
+            uint16_t sample;
+            std::memcpy(&sample, in + i, sizeof sample);
+            out[2 * size_t(i)] = out[2 * size_t(i) + 1] = static_cast<int16_t>(sample);
+        }
+        return;
+    }
     const uint32_t channels = format.channels;
     for (uint32_t i = 0; i < frames; ++i) {
         for (uint32_t c = 0; c < 2; ++c) {
@@ -35,7 +52,39 @@ std::vector<int16_t> toStereo16(const uint8_t* bytes, uint32_t frames, const Wav
             out[2 * size_t(i) + c] = sample;
         }
     }
-    return out;
+}
+
+// Upsampling by a whole factor: each output frame between two source frames is a windowed
+// sinc over the INTERPOLATION_HALF_TAPS source frames on either side, in fixed point with
+// INTERPOLATION_BITS bits after the point; the frames at the source's own instants are its
+// samples as they are. Returns factor rows of taps, row p for the output frame p / factor
+// of a source frame past one.
+constexpr int INTERPOLATION_HALF_TAPS = 8;
+constexpr int INTERPOLATION_BITS = 14;
+
+std::vector<int16_t> interpolationTaps(uint32_t factor)
+{
+    constexpr int width = 2 * INTERPOLATION_HALF_TAPS;
+    constexpr double one = 1 << INTERPOLATION_BITS;
+    std::vector<int16_t> taps(size_t(factor) * width, 0);
+    taps[INTERPOLATION_HALF_TAPS - 1] = static_cast<int16_t>(one);
+    for (uint32_t p = 1; p < factor; ++p) {
+        double weights[width];
+        double sum = 0.0;
+        for (int j = 0; j < width; ++j) {
+            // The source frame's distance from the output's instant, in source frames.
+            const double d = (j - INTERPOLATION_HALF_TAPS + 1) - double(p) / factor;
+            const double t = d / INTERPOLATION_HALF_TAPS;
+            const double blackman = 0.42 + 0.5 * std::cos(M_PI * t) + 0.08 * std::cos(2.0 * M_PI * t);
+            weights[j] = std::sin(M_PI * d) / (M_PI * d) * blackman;
+            sum += weights[j];
+        }
+        // A constant stays the same constant.
+        for (int j = 0; j < width; ++j) {
+            taps[size_t(p) * width + j] = static_cast<int16_t>(std::lrint(weights[j] / sum * one));
+        }
+    }
+    return taps;
 }
 
 int16_t clampSample(float value)
@@ -50,6 +99,45 @@ int16_t clampSample(float value)
 }
 
 }  // namespace
+
+template <typename T>
+ZeroedBuffer<T>::ZeroedBuffer(size_t n)
+    : values(static_cast<T*>(std::calloc(n != 0 ? n : 1, sizeof(T)))), count(n)
+{
+    if (values == nullptr) {
+        throw std::bad_alloc();
+    }
+}
+
+template <typename T>
+ZeroedBuffer<T>::~ZeroedBuffer()
+{
+    std::free(values);
+}
+
+template <typename T>
+ZeroedBuffer<T>::ZeroedBuffer(ZeroedBuffer&& other) noexcept
+    : values(other.values), count(other.count)
+{
+    other.values = nullptr;
+    other.count = 0;
+}
+
+template <typename T>
+ZeroedBuffer<T>& ZeroedBuffer<T>::operator=(ZeroedBuffer&& other) noexcept
+{
+    if (this != &other) {
+        std::free(values);
+        values = other.values;
+        count = other.count;
+        other.values = nullptr;
+        other.count = 0;
+    }
+    return *this;
+}
+
+template class ZeroedBuffer<uint8_t>;
+template class ZeroedBuffer<int16_t>;
 
 float panAttenuation(int32_t pan)
 {
@@ -86,12 +174,63 @@ std::shared_ptr<AudioVoice> AudioMixer::addVoice(const AudioBufferDesc& desc)
 {
     auto voice = std::make_shared<AudioVoice>();
     voice->desc = desc;
-    voice->bytes.assign(desc.bufferBytes, desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
+    voice->bytes = ZeroedBuffer<uint8_t>(desc.bufferBytes);
+    if (desc.format.bitsPerSample == 8) {
+        // Silence of 8-bit samples is their midpoint.
+        std::fill(voice->bytes.begin(), voice->bytes.end(), uint8_t{0x80});
+    }
     voice->frames = desc.bufferBytes / desc.format.blockAlign;
     std::lock_guard<std::mutex> lock(mutex);
-    voice->mixed.assign(outputFrames(*voice) * 2, 0);
+    voice->inPlace = playableInPlace(*voice);
+    if (!voice->inPlace) {
+        voice->mixed = ZeroedBuffer<int16_t>(outputFrames(*voice) * 2);
+    }
     voices.push_back(voice);
     return voice;
+}
+
+bool AudioMixer::playableInPlace(const AudioVoice& voice) const
+{
+    const WaveFormat& f = voice.desc.format;
+    return LITTLE_ENDIAN_HOST && f.bitsPerSample == 16 && f.channels == 2 && f.samplesPerSec == output.samplesPerSec;
+}
+
+uint64_t AudioMixer::mixedFrames(const AudioVoice& voice)
+{
+    return voice.inPlace ? voice.frames : voice.mixed.size() / 2;
+}
+
+const int16_t* AudioMixer::mixedSamples(const AudioVoice& voice)
+{
+    return voice.inPlace ? reinterpret_cast<const int16_t*>(voice.bytes.data()) : voice.mixed.data();
+}
+
+void AudioMixer::copyOut(AudioVoice& voice)
+{
+    if (!voice.inPlace) {
+        return;
+    }
+    ZeroedBuffer<int16_t> copy(size_t(voice.frames) * 2);
+    std::memcpy(copy.data(), voice.bytes.data(), size_t(voice.frames) * 4);
+    voice.mixed = std::move(copy);
+    voice.inPlace = false;
+}
+
+void AudioMixer::beginWrite(AudioVoice& voice)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    // The owner may write while the voice plays: from now on it plays a copy.
+    if (voice.playing) {
+        copyOut(voice);
+    }
+    voice.locks++;
+}
+
+void AudioMixer::endWrite(AudioVoice& voice)
+{
+    if (voice.locks > 0) {
+        voice.locks--;
+    }
 }
 
 void AudioMixer::removeVoice(const AudioVoice* voice)
@@ -113,12 +252,12 @@ uint64_t AudioMixer::outputFrames(const AudioVoice& voice) const
 
 void AudioMixer::mixVoice(AudioVoice& voice, float* acc, uint32_t frames)
 {
-    const uint64_t total = voice.mixed.size() / 2;
+    const uint64_t total = mixedFrames(voice);
     if (total == 0) {
         voice.playing = false;
         return;
     }
-    const int16_t* samples = voice.mixed.data();
+    const int16_t* samples = mixedSamples(voice);
     const float gl = voice.gainLeft;
     const float gr = voice.gainRight;
     uint32_t i = 0;
@@ -197,6 +336,16 @@ void AudioMixer::setOutputFormat(const WaveFormat& format)
     {
         std::lock_guard<std::mutex> lock(mutex);
         output = format;
+        for (const auto& voice : voices) {
+            if (voice->inPlace && !playableInPlace(*voice)) {
+                voice->inPlace = false;
+                voice->mixed = ZeroedBuffer<int16_t>(outputFrames(*voice) * 2);
+                voice->position = 0;
+            } else if (!voice->inPlace && playableInPlace(*voice) && voice->locks == 0) {
+                voice->mixed = ZeroedBuffer<int16_t>();
+                voice->inPlace = true;
+            }
+        }
         all = voices;
     }
     for (const auto& voice : all) {
@@ -220,6 +369,10 @@ void AudioMixer::event(const char* what, const AudioVoice& voice, const char* su
 void AudioMixer::play(AudioVoice& voice, bool loop)
 {
     std::lock_guard<std::mutex> lock(mutex);
+    // Started while the owner holds a lock, it may be written as it plays.
+    if (voice.locks > 0) {
+        copyOut(voice);
+    }
     voice.playing = true;
     voice.looping = loop;
     event("play", voice, loop ? " loop" : "");
@@ -237,7 +390,7 @@ void AudioMixer::setPosition(AudioVoice& voice, uint32_t bytes)
     std::lock_guard<std::mutex> lock(mutex);
     const uint64_t frame = bytes / voice.desc.format.blockAlign;
     const uint64_t out = frame * output.samplesPerSec / voice.desc.format.samplesPerSec;
-    const uint64_t total = voice.mixed.size() / 2;
+    const uint64_t total = mixedFrames(voice);
     voice.position = out < total ? out : 0;
 }
 
@@ -295,12 +448,13 @@ void AudioMixer::loseAll()
         for (const auto& voice : voices) {
             voice->lost = true;
             voice->playing = false;
-            std::fill(voice->mixed.begin(), voice->mixed.end(), 0);
+            std::fill(voice->mixed.begin(), voice->mixed.end(), int16_t{0});
         }
         all = voices;
     }
     for (const auto& voice : all) {
-        std::fill(voice->bytes.begin(), voice->bytes.end(), voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00);
+        const uint8_t silence = voice->desc.format.bitsPerSample == 8 ? 0x80 : 0x00;
+        std::fill(voice->bytes.begin(), voice->bytes.end(), silence);
     }
 }
 
@@ -325,14 +479,37 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
     }
 
     WaveFormat out = outputFormat();
-    const uint32_t pad = in.samplesPerSec == out.samplesPerSec ? 0 : RESAMPLE_CONTEXT_FRAMES;
-    const uint32_t from = first > pad ? first - pad : 0;
-    const uint32_t to = std::min(voice.frames, last + pad);
+    if (in.samplesPerSec == out.samplesPerSec) {
+        // Depth and channels are widened exactly, straight into the mixed samples.
+        std::lock_guard<std::mutex> lock(mutex);
+        if (voice.inPlace || output.samplesPerSec != in.samplesPerSec) {
+            // In place there is nothing to convert; after a change of the output format
+            // setOutputFormat converts again.
+            return;
+        }
+        if (voice.mixed.size() != size_t(voice.frames) * 2) {
+            voice.mixed = ZeroedBuffer<int16_t>(size_t(voice.frames) * 2);
+            if (voice.position >= voice.frames) {
+                voice.position = 0;
+            }
+        }
+        widenToStereo16(voice.bytes.data() + size_t(first) * block, last - first, in,
+                        voice.mixed.data() + size_t(first) * 2);
+        return;
+    }
 
-    // Depth and channels are widened here, exactly; SDL resamples when the rates differ.
-    std::vector<int16_t> work = toStereo16(voice.bytes.data() + size_t(from) * block, to - from, in);
+    if (out.samplesPerSec % in.samplesPerSec == 0) {
+        upsample(voice, first, last, out.samplesPerSec / in.samplesPerSec);
+        return;
+    }
+
+    const uint32_t from = first > RESAMPLE_CONTEXT_FRAMES ? first - RESAMPLE_CONTEXT_FRAMES : 0;
+    const uint32_t to = std::min(voice.frames, last + RESAMPLE_CONTEXT_FRAMES);
+    // Depth and channels are widened here, exactly; SDL resamples.
+    std::vector<int16_t> work(size_t(to - from) * 2);
+    widenToStereo16(voice.bytes.data() + size_t(from) * block, to - from, in, work.data());
     uint64_t convertedFrames = to - from;
-    if (in.samplesPerSec != out.samplesPerSec) {
+    {
         SDL_AudioCVT cvt;
         const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 2, static_cast<int>(in.samplesPerSec),
                                              AUDIO_S16SYS, 2, static_cast<int>(out.samplesPerSec));
@@ -351,8 +528,11 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
     std::lock_guard<std::mutex> lock(mutex);
     // The output format may have changed meanwhile; setOutputFormat converts again then.
     const uint64_t total = outputFrames(voice);
+    if (voice.inPlace) {
+        return;
+    }
     if (voice.mixed.size() != total * 2) {
-        voice.mixed.assign(total * 2, 0);
+        voice.mixed = ZeroedBuffer<int16_t>(total * 2);
         if (voice.position >= total) {
             voice.position = 0;
         }
@@ -376,6 +556,76 @@ void AudioMixer::convert(AudioVoice& voice, uint32_t offset, uint32_t count)
         voice.mixed[2 * d] = left;
         voice.mixed[2 * d + 1] = right;
     }
+}
+
+void AudioMixer::upsample(AudioVoice& voice, uint32_t first, uint32_t last, uint32_t factor)
+{
+    const WaveFormat& in = voice.desc.format;
+    constexpr uint32_t half = INTERPOLATION_HALF_TAPS;
+    constexpr uint32_t width = 2 * half;
+    // The source frames the filter reaches, one channel after the other, with silence
+    // beyond either end of the sound.
+    const uint32_t from = first > half ? first - half : 0;
+    const uint32_t to = std::min(voice.frames, last + half);
+    const size_t lead = half - (first - from);
+    const size_t span = lead + (to - from) + half;
+    std::vector<int16_t> widened(size_t(to - from) * 2);
+    widenToStereo16(voice.bytes.data() + size_t(from) * in.blockAlign, to - from, in, widened.data());
+    std::vector<int16_t> channels(span * 2, 0);
+    int16_t* leftIn = channels.data();
+    int16_t* rightIn = channels.data() + span;
+    for (size_t i = 0; i < to - from; ++i) {
+        leftIn[lead + i] = widened[2 * i];
+        rightIn[lead + i] = widened[2 * i + 1];
+    }
+    const std::vector<int16_t> taps = interpolationTaps(factor);
+
+    // Worked out before the lock, so that mixing waits only for the copy. Output frame
+    // (first + i) * factor + p takes the taps of row p over channel frames i + 1 onwards;
+    // one row at a time over a block of frames, so that the sums run side by side.
+    const uint64_t begin = uint64_t(first) * factor;
+    const uint64_t end = uint64_t(last) * factor;
+    std::vector<int16_t> result(size_t(end - begin) * 2);
+    const uint32_t count = last - first;
+    constexpr uint32_t block = 2048;
+    std::vector<int32_t> sums(block);
+    for (uint32_t c = 0; c < 2; ++c) {
+        const int16_t* channel = channels.data() + c * span;
+        for (uint32_t i = 0; i < count; ++i) {
+            result[(size_t(i) * factor) * 2 + c] = channel[i + half];
+        }
+        for (uint32_t p = 1; p < factor; ++p) {
+            const int16_t* row = taps.data() + size_t(p) * width;
+            for (uint32_t b = 0; b < count; b += block) {
+                const uint32_t n = std::min(block, count - b);
+                std::fill_n(sums.begin(), n, 1 << (INTERPOLATION_BITS - 1));
+                for (uint32_t j = 0; j < width; ++j) {
+                    const int32_t tap = row[j];
+                    const int16_t* from = channel + b + 1 + j;
+                    for (uint32_t i = 0; i < n; ++i) sums[i] += tap * from[i];
+                }
+                for (uint32_t i = 0; i < n; ++i) {
+                    const int32_t value = sums[i] >> INTERPOLATION_BITS;
+                    result[((size_t(b) + i) * factor + p) * 2 + c] =
+                        static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767));
+                }
+            }
+        }
+    }
+
+    std::lock_guard<std::mutex> lock(mutex);
+    // The output format may have changed meanwhile; setOutputFormat converts again then.
+    if (voice.inPlace || output.samplesPerSec != in.samplesPerSec * factor) {
+        return;
+    }
+    const uint64_t total = uint64_t(voice.frames) * factor;
+    if (voice.mixed.size() != total * 2) {
+        voice.mixed = ZeroedBuffer<int16_t>(total * 2);
+        if (voice.position >= total) {
+            voice.position = 0;
+        }
+    }
+    std::memcpy(voice.mixed.data() + begin * 2, result.data(), result.size() * sizeof(int16_t));
 }
 
 }  // namespace platform

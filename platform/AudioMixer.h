@@ -2,13 +2,17 @@
 // The software mixer behind every sound device. Each voice keeps its bytes as the owner
 // wrote them and, beside them, the same sound converted once (at unlock) to 16-bit stereo
 // at the output rate, so that mixing is only a sum of gains: no conversion, resampling
-// or allocation happens while a frame is mixed.
+// or allocation happens while a frame is mixed. A voice that is already 16-bit stereo at
+// the output rate needs no copy: the mixer plays its bytes in place for as long as the
+// owner cannot be writing them while it plays (no lock is held when it starts, and no
+// lock is taken while it plays); otherwise it gets its copy, as every other voice has.
 //
 // One mutex guards every voice's play state and converted samples; the output thread
 // holds it while it mixes, and every change of a voice takes it, so the mixer never sees
 // half a change.
 #include "platform/Audio.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,15 +22,44 @@
 
 namespace platform {
 
+// A block of `count` zeroed values. Large blocks come as fresh pages that are zero
+// already, so a buffer is touched first by what is written into it.
+template <typename T>
+class ZeroedBuffer final {
+public:
+    ZeroedBuffer() = default;
+    explicit ZeroedBuffer(size_t count);
+    ~ZeroedBuffer();
+    ZeroedBuffer(ZeroedBuffer&& other) noexcept;
+    ZeroedBuffer& operator=(ZeroedBuffer&& other) noexcept;
+    ZeroedBuffer(const ZeroedBuffer&) = delete;
+    ZeroedBuffer& operator=(const ZeroedBuffer&) = delete;
+
+    T* data() { return values; }
+    const T* data() const { return values; }
+    size_t size() const { return count; }
+    T* begin() { return values; }
+    T* end() { return values + count; }
+    T& operator[](size_t i) { return values[i]; }
+
+private:
+    T* values = nullptr;
+    size_t count = 0;
+};
+
 struct AudioVoice {
     AudioBufferDesc desc;
     // The buffer's memory in its own format; touched only by the owner's thread.
-    std::vector<uint8_t> bytes;
+    ZeroedBuffer<uint8_t> bytes;
     // Whole sample frames in `bytes`.
     uint32_t frames = 0;
+    // Locks the owner holds on the buffer.
+    uint32_t locks = 0;
 
     // Guarded by the mixer's mutex from here on.
-    std::vector<int16_t> mixed;  // interleaved left/right frames at the output rate
+    ZeroedBuffer<int16_t> mixed;  // interleaved left/right frames at the output rate
+    // The bytes themselves are what is mixed; `mixed` is then empty.
+    bool inPlace = false;
     bool playing = false;
     bool looping = false;
     bool lost = false;
@@ -77,12 +110,24 @@ public:
     void loseAll();
     // Converts bytes [offset, offset + count) of the voice's memory for mixing.
     void convert(AudioVoice& voice, uint32_t offset, uint32_t count);
+    // The owner takes and gives back a lock on the voice's bytes.
+    void beginWrite(AudioVoice& voice);
+    void endWrite(AudioVoice& voice);
 
     // Receives "play <name>", "play <name> loop", "stop <name>" and "end <name>".
     void setEventSink(EventSink sink);
 
 private:
     uint64_t outputFrames(const AudioVoice& voice) const;
+    // Frames ready for mixing, and where they are.
+    static uint64_t mixedFrames(const AudioVoice& voice);
+    static const int16_t* mixedSamples(const AudioVoice& voice);
+    // Whether the voice's own bytes are 16-bit stereo at the output rate.
+    bool playableInPlace(const AudioVoice& voice) const;
+    // Gives a voice played in place its own copy; the mutex is held.
+    void copyOut(AudioVoice& voice);
+    // Converts source frames [first, last) to an output rate `factor` times the voice's.
+    void upsample(AudioVoice& voice, uint32_t first, uint32_t last, uint32_t factor);
     void event(const char* what, const AudioVoice& voice, const char* suffix = "");
     void mixVoice(AudioVoice& voice, float* accumulator, uint32_t frames);
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -109,9 +112,89 @@ BitmapCheck checkBitmap(const uint8_t* data, size_t size)
     return check;
 }
 
+namespace {
+
+// Blue, green and red bytes as 0x00RRGGBB.
+uint32_t rgbAt(const uint8_t* p)
+{
+    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
+uint32_t littleWord(const uint8_t* p)
+{
+    uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native != std::endian::little) word = __builtin_bswap32(word);
+    return word;
+}
+
+// Each channel keeps its top bits, as SDL's conversion keeps them.
+uint16_t to565(uint32_t rgb)
+{
+    return static_cast<uint16_t>((rgb >> 8 & 0xF800) | (rgb >> 5 & 0x07E0) | (rgb >> 3 & 0x001F));
+}
+
+// One row of `count` pixels; four at a time from three little-endian words.
+template <typename Pixel, Pixel (*convert)(uint32_t)>
+void convertRow(const uint8_t* from, Pixel* out, int count)
+{
+    int i = 0;
+    for (; i + 4 <= count; i += 4, from += 12) {
+        const uint32_t w0 = littleWord(from);
+        const uint32_t w1 = littleWord(from + 4);
+        const uint32_t w2 = littleWord(from + 8);
+        out[i] = convert(w0 & 0xFFFFFF);
+        out[i + 1] = convert(w0 >> 24 | (w1 & 0xFFFF) << 8);
+        out[i + 2] = convert(w1 >> 16 | (w2 & 0xFF) << 16);
+        out[i + 3] = convert(w2 >> 8);
+    }
+    for (; i < count; ++i, from += 3) out[i] = convert(rgbAt(from));
+}
+
+uint32_t asIs(uint32_t rgb)
+{
+    return rgb;
+}
+
+// The kind every image of the game comes in, decoded row by row straight into the
+// surface's format.
+int transfer24(VideoSurface& dest, int x, int y, const uint8_t* data, const BitmapInfo& info)
+{
+    SDL_Surface* target = dest.sdlSurface();
+    const int left = std::max(x, 0);
+    const int right = std::min<int64_t>(int64_t(x) + info.width, target->w);
+    const int top = std::max(y, 0);
+    const int bottom = std::min<int64_t>(int64_t(y) + info.height, target->h);
+    if (left >= right || top >= bottom) return info.height;
+    const size_t rowBytes = (static_cast<size_t>(info.width) * 3 + 3) / 4 * 4;
+    const bool sixteen = dest.format() == PixelFormat::Rgb565;
+    // A surface kept run-length encoded is unpacked here and packed again after.
+    SDL_LockSurface(target);
+    auto* pixels = static_cast<uint8_t*>(target->pixels);
+    for (int row = top; row < bottom; ++row) {
+        const int fileRow = info.topDown ? row - y : info.height - 1 - (row - y);
+        const uint8_t* from = data + info.pixelOffset + static_cast<size_t>(fileRow) * rowBytes + size_t(left - x) * 3;
+        uint8_t* to = pixels + static_cast<size_t>(row) * target->pitch;
+        const int count = right - left;
+        if (sixteen) {
+            convertRow<uint16_t, to565>(from, reinterpret_cast<uint16_t*>(to) + left, count);
+        } else {
+            convertRow<uint32_t, asIs>(from, reinterpret_cast<uint32_t*>(to) + left, count);
+        }
+    }
+    SDL_UnlockSurface(target);
+    return info.height;
+}
+
+}  // namespace
+
 int transferBitmap(VideoSurface& dest, int x, int y, const uint8_t* data, size_t size)
 {
-    if (checkBitmap(data, size).error != BitmapError::None || dest.isLost()) return 0;
+    const BitmapCheck check = checkBitmap(data, size);
+    if (check.error != BitmapError::None || dest.isLost()) return 0;
+    if (check.info.bitCount == 24 && check.info.compression == BI_RGB) {
+        return transfer24(dest, x, y, data, check.info);
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (stream == nullptr) return 0;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);

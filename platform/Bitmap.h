@@ -39,8 +39,9 @@ constexpr int32_t BITMAP_MAX_SIDE = VideoDevice::MAX_SIDE;
 BitmapCheck checkBitmap(const uint8_t* data, size_t size);
 
 // Decodes a bitmap that checkBitmap accepted and copies it, without a colour key, onto the
-// surface with its top-left corner at (x, y), clipped to the surface. Returns the rows
-// transferred: 0 when the bitmap cannot be decoded.
+// surface with its top-left corner at (x, y), clipped to the surface: 24 bits straight into
+// the surface's format, other kinds through SDL's decoder. Returns the rows transferred: 0
+// when the bitmap cannot be decoded.
 int transferBitmap(VideoSurface& dest, int x, int y, const uint8_t* data, size_t size);
 
 }  // namespace platform

@@ -26,6 +26,14 @@ public:
     virtual bool seek(int64_t offset, SeekFrom from) = 0;
 
     virtual uint64_t getPosition() const = 0;
+
+    // Another reader of the same open file (or bytes), at its start, with a position of its
+    // own; the file stays open as long as any of its readers lives.
+    virtual std::unique_ptr<File> reopen() const = 0;
+
+    // Whether the file has been deleted from its folder since it was opened (it can still
+    // be read). Bytes in memory never are.
+    virtual bool removed() const { return false; }
 };
 
 // Opens a file of the working directory's tree for reading, others may read and write it

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "platform/Backend.h"
@@ -36,6 +37,23 @@ uint32_t sdlFormat(PixelFormat format)
                 std::min(a.bottom, b.bottom)};
 }
 
+// The smallest rectangle holding both; an empty one adds nothing.
+RECT unite(const RECT& a, const RECT& b)
+{
+    if (emptyRect(a)) return b;
+    if (emptyRect(b)) return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+bool contains(const RECT& outer, const RECT& inner)
+{
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+}
+
+std::atomic<uint64_t> surfacesMade{0};
+
 }  // namespace
 
 int bitsPerPixel(PixelFormat format)
@@ -51,8 +69,9 @@ bool VideoShared::displayAway() const
 // VideoSurface
 
 VideoSurface::VideoSurface(std::shared_ptr<VideoShared> sharedState, int width, int height, PixelFormat format)
-    : shared(std::move(sharedState)), pixelFormat(format)
+    : shared(std::move(sharedState)), pixelFormat(format), id(++surfacesMade)
 {
+    // Made black: SDL clears new pixels.
     surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, bitsPerPixel(format), sdlFormat(format));
     if (surface != nullptr) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     if (shared) shared->surfaces.insert(this);
@@ -72,6 +91,18 @@ int VideoSurface::width() const
 int VideoSurface::height() const
 {
     return surface->h;
+}
+
+SDL_Surface* VideoSurface::sdlSurface()
+{
+    if (surface != nullptr) wrote(RECT{0, 0, surface->w, surface->h});
+    return surface;
+}
+
+void VideoSurface::wrote(const RECT& area)
+{
+    inked = unite(inked, area);
+    changed = unite(changed, area);
 }
 
 void VideoSurface::setColorKey()
@@ -114,12 +145,14 @@ HRESULT VideoSurface::blt(const RECT* destRect, VideoSurface& src, const RECT* s
                       shown.bottom - shown.top};
         SDL_Rect to = toSdl(shown);
         result = SDL_LowerBlit(src.surface, &from, surface, &to);
+        wrote(shown);
     } else {
         SDL_Rect sdlClip = toSdl(clip);
         SDL_SetClipRect(surface, &sdlClip);
         SDL_Rect from = toSdl(s);
         SDL_Rect to = toSdl(d);
         result = SDL_BlitScaled(src.surface, &from, surface, &to);
+        wrote(intersect(d, clip));
     }
     return result == 0 ? DD_OK : DDERR_GENERIC;
 }
@@ -133,9 +166,22 @@ HRESULT VideoSurface::colorFill(const RECT* rect, uint32_t value)
     if (pClipper != nullptr) clip = intersect(clip, pClipper->clipRect());
     r = intersect(r, clip);
     if (emptyRect(r)) return DD_OK;
+    if (value == 0) {
+        // Only what may be other than black needs clearing.
+        const RECT marked = intersect(r, inked);
+        if (emptyRect(marked)) return DD_OK;
+        SDL_Rect area = toSdl(marked);
+        SDL_SetClipRect(surface, nullptr);
+        if (SDL_FillRect(surface, &area, 0) != 0) return DDERR_GENERIC;
+        changed = unite(changed, marked);
+        if (contains(r, inked)) inked = RECT{};
+        return DD_OK;
+    }
     SDL_Rect area = toSdl(r);
     SDL_SetClipRect(surface, nullptr);
-    return SDL_FillRect(surface, &area, value) == 0 ? DD_OK : DDERR_GENERIC;
+    const int result = SDL_FillRect(surface, &area, value);
+    wrote(r);
+    return result == 0 ? DD_OK : DDERR_GENERIC;
 }
 
 HRESULT VideoSurface::restore()
@@ -146,6 +192,8 @@ HRESULT VideoSurface::restore()
     // The memory comes back; what it held does not.
     SDL_SetClipRect(surface, nullptr);
     SDL_FillRect(surface, nullptr, 0);
+    inked = RECT{};
+    changed = RECT{0, 0, surface->w, surface->h};
     return DD_OK;
 }
 
@@ -171,6 +219,7 @@ void VideoSurface::setPixel(int x, int y, uint32_t value)
         reinterpret_cast<uint32_t*>(row)[x] = value;
     }
     SDL_UnlockSurface(surface);
+    wrote(RECT{x, y, x + 1, y + 1});
 }
 
 uint32_t VideoSurface::mapRgb(uint8_t r, uint8_t g, uint8_t b) const
@@ -211,7 +260,7 @@ HRESULT VideoDevice::createSurface(int width, int height, std::unique_ptr<VideoS
     surface->reset();
     if (width < 1 || height < 1 || width > MAX_SIDE || height > MAX_SIDE) return DDERR_INVALIDPARAMS;
     auto made = std::make_unique<VideoSurface>(shared, width, height, format);
-    if (made->sdlSurface() == nullptr) return DDERR_OUTOFMEMORY;
+    if (made->sdlSurfaceForReading() == nullptr) return DDERR_OUTOFMEMORY;
     *surface = std::move(made);
     return DD_OK;
 }

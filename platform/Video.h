@@ -91,13 +91,25 @@ public:
     // The whole picture as XRGB8888 values, row by row.
     std::vector<uint32_t> toXrgb() const;
 
-    // For the platform itself and the benchmarks; never used by the engine.
-    SDL_Surface* sdlSurface() { return surface; }
+    // What was written since the last present, so that presenting copies only that; a
+    // present clears it.
+    const RECT& changedRect() const { return changed; }
+    void clearChanged() { changed = RECT{}; }
+    // Tells this surface from every other one made in this run.
+    uint64_t serial() const { return id; }
+
+    // For the platform itself and the benchmarks; never used by the engine. The whole
+    // surface counts as written.
+    SDL_Surface* sdlSurface();
+    // The same for reading only.
+    SDL_Surface* sdlSurfaceForReading() const { return surface; }
 
 private:
     friend struct VideoShared;
     // Turns SDL's colour key on or off for the next blit from this surface.
     void useKey(bool on);
+    // Records pixels written: they may be other than black, and they changed.
+    void wrote(const RECT& area);
 
     std::shared_ptr<VideoShared> shared;
     SDL_Surface* surface = nullptr;
@@ -106,6 +118,10 @@ private:
     bool keySet = false;
     bool keyOn = false;
     bool lost = false;
+    // Outside this rectangle every pixel is 0, so that a clear to black fills only it.
+    RECT inked;
+    RECT changed;
+    uint64_t id = 0;
 };
 
 class VideoClipper final {

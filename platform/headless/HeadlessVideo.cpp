@@ -1,7 +1,10 @@
 #include "platform/headless/HeadlessVideo.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "platform/DrawLog.h"
 #include "platform/VideoCaps.h"
@@ -139,20 +142,54 @@ HRESULT HeadlessVideo::present(VideoSurface& back)
         endDrawFrame(false);
         return DDERR_SURFACELOST;
     }
-    if (capturing.load()) {
-        frame.width = back.width();
-        frame.height = back.height();
-        frame.pixels = back.toXrgb();
+    // Without capturing, the changes add up until a present that captures.
+    if (!capturing.load()) {
+        presentCount++;
+        endDrawFrame(true);
+        return DD_OK;
     }
+    RECT copied = back.changedRect();
+    if (!presented || presented->width() != back.width() || presented->height() != back.height() ||
+        presented->format() != back.format()) {
+        presented = std::make_unique<VideoSurface>(nullptr, back.width(), back.height(), back.format());
+        presentedFrom = 0;
+    }
+    if (presentedFrom != back.serial()) copied = RECT{0, 0, back.width(), back.height()};
+    // Only the rows that changed since the last present are copied.
+    SDL_Surface* from = back.sdlSurfaceForReading();
+    SDL_Surface* to = presented->sdlSurface();
+    if (copied.right > copied.left && copied.bottom > copied.top) {
+        SDL_LockSurface(from);
+        const size_t pitch = static_cast<size_t>(from->pitch);
+        std::memcpy(static_cast<uint8_t*>(to->pixels) + pitch * copied.top,
+                    static_cast<const uint8_t*>(from->pixels) + pitch * copied.top,
+                    pitch * static_cast<size_t>(copied.bottom - copied.top));
+        SDL_UnlockSurface(from);
+        frameStale = true;
+    }
+    back.clearChanged();
+    presentedFrom = back.serial();
     presentCount++;
     endDrawFrame(true);
     return DD_OK;
+}
+
+const CapturedFrame& HeadlessVideo::lastFrame() const
+{
+    if (frameStale) {
+        frame.width = presented->width();
+        frame.height = presented->height();
+        frame.pixels = presented->toXrgb();
+        frameStale = false;
+    }
+    return frame;
 }
 
 HRESULT HeadlessVideo::flip(VideoSurface& back, uint32_t flags)
 {
     lastWasFlip = true;
     lastFlipFlags = flags;
+    if ((flags & DDFLIP_NOVSYNC) == 0) retraceWaits++;
     uint64_t losses = window::focusLosses();
     if (losses != seenLosses) {
         seenLosses = losses;

@@ -59,9 +59,10 @@ public:
     void leaveFullScreen() override { leftFullScreen = true; }
 
     // The last picture captured, and what the presenting calls were given.
-    const CapturedFrame& lastFrame() const { return frame; }
+    const CapturedFrame& lastFrame() const;
     int presentCount = 0;
     uint32_t lastFlipFlags = 0;
+    int retraceWaits = 0;  // flips that waited for the display's retrace
     bool lastWasFlip = false;
     int displayModeCount = 0;
     int maximizedCount = 0;
@@ -75,7 +76,12 @@ private:
     HRESULT present(VideoSurface& back);
     static void endDrawFrame(bool presented);
 
-    CapturedFrame frame;
+    // A present keeps a copy of the picture in the back surface's own format; it becomes
+    // XRGB8888 only when a test looks at it.
+    std::unique_ptr<VideoSurface> presented;
+    uint64_t presentedFrom = 0;  // the serial of the surface it copies
+    mutable CapturedFrame frame;
+    mutable bool frameStale = false;
     uint64_t seenLosses = 0;
 };
 

@@ -93,6 +93,11 @@ HRESULT SdlAudio::enumerate(const EnumerateCallback& callback)
 HRESULT SdlAudio::applyFormat(const WaveFormat& format)
 {
     const WaveFormat previous = mixerCore->outputFormat();
+    // Closing waits for the device's thread to finish a whole block: the format that is
+    // already playing is kept as it is.
+    if (id != 0 && format == previous) {
+        return DS_OK;
+    }
     closeOutput();
     if (!openOutput(format)) {
         openOutput(previous);

@@ -14,7 +14,14 @@ std::vector<std::function<void(const SDL_Event&)>>& listeners()
     return list;
 }
 
+uint64_t resets = 0;
+
 }  // namespace
+
+uint64_t renderResets()
+{
+    return resets;
+}
 
 void addSdlEventListener(std::function<void(const SDL_Event&)> listener)
 {
@@ -42,6 +49,10 @@ void dispatchSdlEvent(const SDL_Event& event)
         } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             window::setQuitRequested(true);
         }
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        resets++;
         break;
     default:
         break;

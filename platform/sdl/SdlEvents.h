@@ -5,6 +5,7 @@
 // order they were added.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace platform::sdl {
@@ -16,6 +17,8 @@ void pumpSdlEvents();
 void dispatchSdlEvent(const SDL_Event& event);
 // Removes every listener (tests).
 void clearSdlEventListeners();
+// How often the renderer lost what its textures held.
+uint64_t renderResets();
 
 }  // namespace platform::sdl
 

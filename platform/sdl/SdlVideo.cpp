@@ -139,7 +139,7 @@ void SdlVideo::setVSync(bool on)
 HRESULT SdlVideo::present(VideoSurface& back)
 {
     if (screenSurfacesLost() || back.isLost()) return DDERR_SURFACELOST;
-    SDL_Surface* source = back.sdlSurface();
+    SDL_Surface* source = back.sdlSurfaceForReading();
     if (texture == nullptr || textureWidth != source->w || textureHeight != source->h) {
         if (texture != nullptr) SDL_DestroyTexture(texture);
         texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, source->w,
@@ -147,15 +147,30 @@ HRESULT SdlVideo::present(VideoSurface& back)
         if (texture == nullptr) return DDERR_GENERIC;
         textureWidth = source->w;
         textureHeight = source->h;
+        textureFrom = 0;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return DDERR_GENERIC;
-    SDL_LockSurface(source);
-    SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
-                      SDL_PIXELFORMAT_RGB888, pixels, pitch);
-    SDL_UnlockSurface(source);
-    SDL_UnlockTexture(texture);
+    // The texture keeps the last picture: only what changed since is converted into it.
+    RECT changed = back.changedRect();
+    if (textureFrom != back.serial() || seenResets != renderResets()) {
+        changed = RECT{0, 0, source->w, source->h};
+    }
+    if (changed.right > changed.left && changed.bottom > changed.top) {
+        SDL_Rect area{changed.left, changed.top, changed.right - changed.left, changed.bottom - changed.top};
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return DDERR_GENERIC;
+        SDL_LockSurface(source);
+        const uint8_t* from = static_cast<const uint8_t*>(source->pixels) +
+                              static_cast<size_t>(area.y) * source->pitch +
+                              static_cast<size_t>(area.x) * source->format->BytesPerPixel;
+        SDL_ConvertPixels(area.w, area.h, source->format->format, from, source->pitch, SDL_PIXELFORMAT_RGB888, pixels,
+                          pitch);
+        SDL_UnlockSurface(source);
+        SDL_UnlockTexture(texture);
+    }
+    back.clearChanged();
+    textureFrom = back.serial();
+    seenResets = renderResets();
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);

@@ -48,6 +48,8 @@ private:
     SDL_Texture* texture = nullptr;
     int textureWidth = 0;
     int textureHeight = 0;
+    uint64_t textureFrom = 0;  // the serial of the surface the texture shows
+    uint64_t seenResets = 0;
     bool vsync = false;
     uint64_t seenLosses = 0;
 };

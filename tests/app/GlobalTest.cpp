@@ -8,6 +8,7 @@
 #include "engine/Surface.h"
 #include "engine/SurfaceChain.h"
 #include "engine/Vyn.h"
+#include "engine/VynDraw.h"
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/EngineFixture.h"
@@ -62,6 +63,16 @@ TEST(GlobalLoading, LoadsEveryAssetBehindAHundredAndFiftyStepBarAndShutsDownInOr
     loaded.reset();
     EXPECT_EQ(vyn, nullptr);
     EXPECT_EQ(global, nullptr);
+}
+
+TEST(GlobalLoading, TheBarsStepsDoNotWaitForTheRetraceInFullScreen)
+{
+    LoadedGame loaded("[Vyn]\r\nbRelease=No\r\n[VynDraw]\r\nbFullScreen=Yes\r\nbUseVSync=Yes\r\n");
+    const platform::HeadlessVideo& device = *platform::HeadlessVideo::current();
+    EXPECT_EQ(device.presentCount, Global::LOADING_STEPS);
+    EXPECT_TRUE(device.lastWasFlip);
+    EXPECT_EQ(device.retraceWaits, 0);
+    EXPECT_TRUE(vyn->pVynDraw->bUseVSync) << "the game's frames still wait";
 }
 
 TEST(GlobalLoading, WritesTheRecordAfterTheEngineHasShutDown)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -239,6 +240,71 @@ TEST_F(HeadlessDevice, EightBitUnsignedAndSixteenBitStereoAreConverted)
     EXPECT_EQ(channel(1)[50], -4321);
 }
 
+TEST_F(HeadlessDevice, ABufferInTheMixersOwnFormatIsHeardOnlyAsUnlockedWhateverItsOwnerDoes)
+{
+    // 16-bit stereo at the output rate: the mixer's own format.
+    auto pairs = [](int left, int right) {
+        std::vector<uint8_t> bytes(1000 * 4);
+        for (size_t i = 0; i < bytes.size(); i += 4) {
+            const int16_t both[2] = {static_cast<int16_t>(left), static_cast<int16_t>(right)};
+            std::memcpy(bytes.data() + i, both, 4);
+        }
+        return bytes;
+    };
+    // Locks the whole buffer, runs what comes between, writes the bytes, then unlocks.
+    auto write = [](SoundBuffer& buffer, const std::vector<uint8_t>& bytes, auto&& beforeWriting, auto&& beforeUnlock) {
+        void* p1 = nullptr;
+        void* p2 = nullptr;
+        uint32_t n1 = 0;
+        uint32_t n2 = 0;
+        ASSERT_EQ(buffer.lock(0, 0, &p1, &n1, &p2, &n2, AUDIO_LOCK_ENTIREBUFFER), DS_OK);
+        beforeWriting();
+        std::memcpy(p1, bytes.data(), n1);
+        beforeUnlock();
+        ASSERT_EQ(buffer.unlock(p1, n1, p2, n2), DS_OK);
+    };
+    auto nothing = [] {};
+    SoundBuffer* sound = make(pairs(100, -100), makePcmFormat(2, 22050, 16));
+    sound->play(true);
+    headless->mixFrames(10);
+    EXPECT_EQ(channel(0).back(), 100);
+    EXPECT_EQ(channel(1).back(), -100);
+
+    // Written while it plays: the old sound goes on until the unlock.
+    write(*sound, pairs(300, -300), nothing, [&] {
+        headless->mixFrames(10);
+        EXPECT_EQ(channel(0).back(), 100);
+    });
+    headless->mixFrames(10);
+    EXPECT_EQ(channel(0).back(), 300);
+    EXPECT_EQ(channel(1).back(), -300);
+
+    // Started while its owner holds a lock on it.
+    SoundBuffer* other = make(pairs(0, 0), makePcmFormat(2, 22050, 16));
+    sound->stop();
+    write(*other, pairs(700, 0), [&] { other->play(true); }, [&] {
+        headless->mixFrames(10);
+        EXPECT_EQ(channel(0).back(), 0);
+    });
+    headless->mixFrames(10);
+    EXPECT_EQ(channel(0).back(), 700);
+
+    // At another output rate the same bytes are resampled, and at the first rate again
+    // they are played as they are.
+    other->stop();
+    SoundBuffer* third = make(pairs(700, 0), makePcmFormat(2, 22050, 16));
+    for (uint32_t rate : {44100u, 22050u}) {
+        ASSERT_EQ(primary->setFormat(makePcmFormat(2, rate, 16)), DS_OK);
+        third->setCurrentPosition(0);
+        third->play(false);
+        headless->mixFrames(3000);
+        const std::vector<int> left = channel(0);
+        const auto sounding = std::count_if(left.begin(), left.end(), [](int v) { return std::abs(v - 700) <= 10; });
+        EXPECT_NEAR(static_cast<double>(sounding), 1000.0 * rate / 22050, 200.0) << rate;
+        EXPECT_FALSE(third->isPlaying());
+    }
+}
+
 TEST_F(HeadlessDevice, OtherRatesAreResampledAndTheCursorStaysInTheBuffersOwnBytes)
 {
     SoundBuffer* slow = make16(tone(11025, 200, 8000, 11025), 1, 11025);
@@ -254,6 +320,26 @@ TEST_F(HeadlessDevice, OtherRatesAreResampledAndTheCursorStaysInTheBuffersOwnByt
     std::vector<int> middle(left.begin() + 1000, left.begin() + 21000);
     EXPECT_NEAR(rms(middle), 8000 / std::sqrt(2.0), 150);
     ASSERT_EQ(headless->events().back(), "end ");
+}
+
+TEST_F(HeadlessDevice, ARateThatDividesTheOutputRateKeepsItsSamplesAndInterpolatesBetweenThem)
+{
+    start(makePcmFormat(2, 44100, 16));
+    const double hz = 5000;
+    const double amplitude = 12000;
+    SoundBuffer* sound = make16(tone(2000, hz, amplitude), 1, 22050);
+    sound->play(false);
+    headless->mixFrames(4000);
+    const std::vector<int> left = channel(0);
+    const std::vector<int16_t> source = tone(2000, hz, amplitude);
+    double worst = 0;
+    for (int i = 100; i < 1900; ++i) {
+        ASSERT_EQ(left[2 * i], source[i]) << i;
+        const double between = amplitude * std::sin(2 * M_PI * hz * (i + 0.5) / 22050);
+        worst = std::max(worst, std::abs(left[2 * i + 1] - between));
+    }
+    EXPECT_LT(worst, 0.02 * amplitude);
+    EXPECT_EQ(channel(1), left);
 }
 
 TEST_F(HeadlessDevice, OutputFormatsOfTheDeviceAreHonoured)

@@ -126,6 +126,45 @@ TEST_P(BitmapTransfer, EveryAcceptedKindLandsPixelForPixel)
     EXPECT_EQ(surface->pixel(1, 2), white);
 }
 
+TEST_P(BitmapTransfer, EveryChannelValueLandsAsTheSurfaceFormatKeepsIt)
+{
+    // An odd width pads the rows; the picture reaches past three edges of the surface.
+    const int bitCount = std::get<1>(GetParam());
+    auto colour = [](int x, int y) {
+        return uint32_t(x & 0xFF) << 16 | uint32_t(y * 4 + (x >> 8)) << 8 | uint32_t((x * 5 + y * 3) & 0xFF);
+    };
+    BmpSpec spec;
+    spec.width = 259;
+    spec.height = 64;
+    spec.bitCount = bitCount;
+    for (int i = 0; i < 256; ++i) spec.palette.push_back(colour(i, i / 4));
+    spec.pixel = [&](int x, int y) { return bitCount == 8 ? uint32_t((x + 4 * y) & 0xFF) : colour(x, y); };
+    const std::vector<uint8_t> bytes = makeBmp(spec);
+
+    std::unique_ptr<platform::VideoSurface> surface;
+    ASSERT_EQ(device->createSurface(258, 60, &surface), DD_OK);
+    surface->colorFill(nullptr, 0xFFFFFFFFu);
+    const uint32_t white = surface->pixel(0, 0);
+    ASSERT_EQ(platform::transferBitmap(*surface, -2, 3, bytes.data(), bytes.size()), 64);
+    int wrong = 0;
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 258; ++x) {
+            const int sx = x + 2;
+            const int sy = y - 3;
+            uint32_t expected = white;
+            if (sy >= 0 && sx < spec.width) {
+                const uint32_t c = bitCount == 8 ? spec.palette[(sx + 4 * sy) & 0xFF] : colour(sx, sy);
+                expected = surface->mapRgb(uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c));
+            }
+            if (surface->pixel(x, y) != expected && wrong++ < 3) {
+                ADD_FAILURE() << "at (" << x << ", " << y << "): " << surface->pixel(x, y) << " instead of "
+                              << expected;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, BitmapTransfer,
                          ::testing::Combine(::testing::Values(PixelFormat::Xrgb8888, PixelFormat::Rgb565),
                                             ::testing::Values(8, 24, 32)),

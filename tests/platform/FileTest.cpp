@@ -59,6 +59,34 @@ TEST_F(FileTest, MemoryAndDiskFilesReadTheSame)
     expectReadsLikeTheBytes(*disk, m_bytes);
 }
 
+TEST_F(FileTest, ReadersOfOneOpenFileKeepPositionsOfTheirOwn)
+{
+    const std::filesystem::path path = m_dir / "seven.bin";
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m_bytes.data()), m_bytes.size());
+    std::string error;
+    std::unique_ptr<platform::File> disk = platform::openDiskFile(path.string(), error);
+    ASSERT_NE(disk, nullptr) << error;
+    std::unique_ptr<platform::File> memory = platform::openMemoryFile(m_bytes.data(), m_bytes.size());
+    for (platform::File* file : {disk.get(), memory.get()}) {
+        ASSERT_TRUE(file->seek(4, platform::File::SeekFrom::begin));
+        std::unique_ptr<platform::File> other = file->reopen();
+        EXPECT_EQ(other->getPosition(), 0u);
+        uint8_t byte = 0;
+        ASSERT_EQ(other->read(&byte, 1), 1u);
+        EXPECT_EQ(byte, m_bytes[0]);
+        ASSERT_EQ(file->read(&byte, 1), 1u);
+        EXPECT_EQ(byte, m_bytes[4]);
+    }
+    // The file stays open for a reader that outlives the first, and knows it was deleted.
+    std::unique_ptr<platform::File> last = disk->reopen();
+    disk.reset();
+    EXPECT_FALSE(last->removed());
+    std::filesystem::remove(path);
+    EXPECT_TRUE(last->removed());
+    EXPECT_FALSE(memory->removed());
+    expectReadsLikeTheBytes(*last, m_bytes);
+}
+
 TEST_F(FileTest, OpenFailuresGiveTheSystemReason)
 {
     std::string error;

@@ -47,6 +47,13 @@ protected:
 
     bool full() const { return GetParam() == PixelFormat::Rgb565; }
 
+    // The primary surface of that size and the back buffer of its flip chain.
+    void makeScreens(int w, int h, std::unique_ptr<VideoSurface>& front, std::unique_ptr<VideoSurface>& back)
+    {
+        ASSERT_EQ(device->createPrimary(w, h, &front), DD_OK);
+        ASSERT_EQ(device->getBackBuffer(&back), DD_OK);
+    }
+
     std::unique_ptr<VideoSurface> surface(int w, int h)
     {
         std::unique_ptr<VideoSurface> s;
@@ -213,9 +220,8 @@ TEST_P(VideoTest, PresentingCapturesTheBackSurface)
 {
     auto* headless = HeadlessVideo::current();
     std::unique_ptr<VideoSurface> front;
-    ASSERT_EQ(device->createPrimary(2, 1, &front), DD_OK);
     std::unique_ptr<VideoSurface> back;
-    ASSERT_EQ(device->getBackBuffer(&back), DD_OK);
+    ASSERT_NO_FATAL_FAILURE(makeScreens(2, 1, front, back));
     back->setPixel(1, 0, value(*back, BLUE));
     if (full()) {
         EXPECT_EQ(device->flip(*back, DDFLIP_WAIT | DDFLIP_NOVSYNC), DD_OK);
@@ -231,6 +237,62 @@ TEST_P(VideoTest, PresentingCapturesTheBackSurface)
     EXPECT_EQ(full() ? device->flip(*back, DDFLIP_WAIT) : device->bltToWindow(*back), DDERR_SURFACELOST);
     EXPECT_EQ(front->restore(), DD_OK);
     EXPECT_EQ(full() ? device->flip(*back, DDFLIP_WAIT) : device->bltToWindow(*back), DD_OK);
+}
+
+TEST_P(VideoTest, EachPresentShowsTheBackSurfaceAsItIsThen)
+{
+    auto* headless = HeadlessVideo::current();
+    std::unique_ptr<VideoSurface> front;
+    std::unique_ptr<VideoSurface> back;
+    ASSERT_NO_FATAL_FAILURE(makeScreens(8, 8, front, back));
+    std::unique_ptr<VideoSurface> other = surface(8, 8);
+    other->colorFill(nullptr, value(*other, GREEN));
+    auto sprite = picture({{RED, 0, BLUE}, {0, WHITE, 0}});
+    sprite->setColorKey();
+    const RECT corner{6, 6, 9, 8};
+    const RECT stretched{0, 4, 6, 8};
+    const RECT band{0, 0, 8, 2};
+    const RECT elsewhere{0, 6, 3, 8};
+
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"nothing drawn yet", [] {}},
+        {"one pixel", [&] { back->setPixel(3, 3, value(*back, RED)); }},
+        {"a keyed blit cut at the edge", [&] { back->blt(&corner, *sprite, nullptr, DDBLT_KEYSRC, nullptr); }},
+        {"nothing changed", [] {}},
+        {"a scaled blit", [&] { back->blt(&stretched, *sprite, nullptr, 0, nullptr); }},
+        {"a band of white", [&] { back->colorFill(&band, value(*back, WHITE)); }},
+        {"black where nothing was", [&] { back->colorFill(&elsewhere, 0); }},
+        {"black over a part", [&] {
+             back->colorFill(&band, 0);
+             EXPECT_EQ(back->pixel(0, 0), 0u);
+             EXPECT_EQ(back->pixel(7, 1), 0u);
+         }},
+        {"black over all", [&] {
+             back->colorFill(nullptr, 0);
+             EXPECT_EQ(back->toXrgb(), std::vector<uint32_t>(64, 0));
+         }},
+        {"a pixel after the clear", [&] { back->setPixel(7, 0, value(*back, BLUE)); }},
+        {"lost and restored", [&] { back->markLost(); back->restore(); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        ASSERT_EQ(device->bltToWindow(*back), DD_OK) << what;
+        EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb()) << what;
+        // Another surface presented between two presents of the back surface.
+        ASSERT_EQ(device->bltToWindow(*other), DD_OK) << what;
+        EXPECT_EQ(headless->lastFrame().pixels, other->toXrgb()) << what;
+        ASSERT_EQ(device->bltToWindow(*back), DD_OK) << what;
+        EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb()) << what;
+    }
+
+    // Presents that capture nothing leave what changed to the next one that does.
+    HeadlessVideo::setCapturing(false);
+    back->setPixel(2, 2, value(*back, GREEN));
+    ASSERT_EQ(device->bltToWindow(*back), DD_OK);
+    HeadlessVideo::setCapturing(true);
+    back->setPixel(5, 6, value(*back, RED));
+    ASSERT_EQ(device->bltToWindow(*back), DD_OK);
+    EXPECT_EQ(headless->lastFrame().pixels, back->toXrgb());
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VideoTest, ::testing::Values(PixelFormat::Xrgb8888, PixelFormat::Rgb565),
