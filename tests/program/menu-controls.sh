@@ -3,14 +3,11 @@
 # "fire", then Space, which the right player's fire held. The record written at the exit
 # holds Space as the left player's fire and leaves the right player's fire unbound.
 source "$(dirname "$0")/lib.bash" "$@"
-copy_data
-printf '[Vyn]\r\nbRelease=No\r\n' > Pluckstormbrood2.cfg
-# The mouse moves 0.75 pixels a count, and stops at the screen's edges.
-cat > run.txt <<'SCRIPT'
-1 mouse -2000 -2000   # to the top-left corner
-2 mouse 427 414       # (320, 310): "options"
-3 button 0 down
-4 button 0 up
+start_on_main_menu
+# The mouse moves 0.75 pixels a count.
+{
+  script_to_options
+  cat <<'SCRIPT'
 5 mouse 0 80          # (320, 370): "controls..."
 6 button 0 down
 7 button 0 up
@@ -20,7 +17,6 @@ cat > run.txt <<'SCRIPT'
 10 mouse 30 30        # moved as the screen comes up: binds nothing
 12 key 57 down        # Space
 13 key 57 up
-14 shot controls.png
 15 mouse 100 80       # (320, 430): "done", on the controls and then on the options
 16 button 0 down
 17 button 0 up
@@ -31,6 +27,7 @@ cat > run.txt <<'SCRIPT'
 22 key 21 down        # Y
 23 key 21 up
 SCRIPT
+} > run.txt
 run_script run.txt
 # Control k of player p is the word at 1728 + 4 (2k + p); fire is control 4.
 [ "$(le32 Pluckstormbrood2.hst 1760)" = 57 ] || fail "the left player's fire is $(le32 Pluckstormbrood2.hst 1760), not 57"

@@ -3,27 +3,23 @@
 # "low detail", "done", then Escape and 'y' to quit. The record written at the exit holds
 # the new detail word and keeps the other options.
 source "$(dirname "$0")/lib.bash" "$@"
-copy_data
-printf '[Vyn]\r\nbRelease=No\r\n' > Pluckstormbrood2.cfg
-# The mouse moves 0.75 pixels a count, and stops at the screen's edges.
-cat > run.txt <<'SCRIPT'
-1 mouse -2000 -2000   # to the top-left corner
-2 mouse 427 414       # (320, 310): "options"
-3 button 0 down
-4 button 0 up
+start_on_main_menu
+# The mouse moves 0.75 pixels a count.
+{
+  script_to_options
+  cat <<'SCRIPT'
 5 mouse -140 -80      # (215, 250): "low detail"
 6 button 0 down
 7 button 0 up
-8 shot options.png
 9 mouse 140 240       # (320, 430): "done"
 10 button 0 down
 11 button 0 up
-12 shot main.png
 13 key 1 down         # Escape: "are you sure?"
 14 key 1 up
 15 key 21 down        # Y
 16 key 21 up
 SCRIPT
+} > run.txt
 run_script run.txt
 [ "$(le32 Pluckstormbrood2.hst 1776)" = 0 ] || fail "the record's detail word is $(le32 Pluckstormbrood2.hst 1776), not 0"
 [ "$(le32 Pluckstormbrood2.hst 1780)/$(le32 Pluckstormbrood2.hst 1784)" = 1/0 ] || fail "lives and difficulty changed"

@@ -3,8 +3,7 @@
 # deletes the first). Nobody joins it and no wave has run, so the finished game leaves the
 # stack at once and the main menu is back, from which Escape and 'y' quit.
 source "$(dirname "$0")/lib.bash" "$@"
-copy_data
-printf '[Vyn]\r\nbRelease=No\r\n' > Pluckstormbrood2.cfg
+start_on_main_menu
 cat > run.txt <<'SCRIPT'
 1 mouse -2000 -2000   # to the top-left corner
 2 mouse 427 334       # (320, 250): "save the world", at 0.75 pixels a count
