@@ -60,8 +60,8 @@ ContextEnterName::ContextEnterName(int forPlayer) : player(forPlayer)
                FIRST_KEY_Y + KEY_STEP_Y * (i / KEYS_PER_ROW));
     }
     addKey(" ", ' ', 280, 380);
-    addKey("del", KEY_BACKSPACE, 440, 380);
-    addKey("end", KEY_ENTER, 520, 380);
+    addKey("del", CHAR_BACKSPACE, 440, 380);
+    addKey("end", CHAR_ENTER, 520, 380);
 
     // An equal score stays above the new entry.
     const HallOfFameEntry* entries = global->saveData.hallOfFame;
@@ -103,10 +103,10 @@ void ContextEnterName::update()
 
 void ContextEnterName::onKey(char c)
 {
-    if (c == KEY_ENTER) {
+    if (c == CHAR_ENTER) {
         storeEntry();
         finished = true;
-    } else if (c == KEY_BACKSPACE) {
+    } else if (c == CHAR_BACKSPACE) {
         if (!name.empty()) {
             name.pop_back();
         }

@@ -17,9 +17,11 @@
 class ContextEnterName final : public Context {
 public:
     static constexpr std::size_t MAX_NAME = 15;  // characters
+    // Fixed for good: another value gives other seals for the same entries.
     static constexpr int32_t SEAL_CONSTANT = 1587671053;
-    static constexpr char KEY_BACKSPACE = 8;
-    static constexpr char KEY_ENTER = 13;
+    // The characters of the keyboard's Backspace and Enter.
+    static constexpr char CHAR_BACKSPACE = 8;
+    static constexpr char CHAR_ENTER = 13;
     static constexpr const char* NO_NAME = "mystery player";
 
     // player: 0 left, 1 right, in the running game.
