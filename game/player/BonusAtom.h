@@ -5,7 +5,13 @@
 
 class BonusAtom final : public Bonus {
 public:
+    // From this firepower on, a charity atom is not taken.
+    static constexpr int CHARITY_LIMIT = 3;
+
     BonusAtom(double x, double y, bool charity);
+
+    void update() override;
+    void collect(PlayerShip* ship) override;
 
     double vy = 0.0;  // fall speed, pixels per frame
     bool charity;

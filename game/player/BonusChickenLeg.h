@@ -5,7 +5,13 @@
 
 class BonusChickenLeg final : public Bonus {
 public:
+    static constexpr double GRAVITY = 0.5;  // pixels per frame, per frame
+    static constexpr int POINTS = 250;
+
     BonusChickenLeg(double x, double y);
+
+    void update() override;
+    void collect(PlayerShip* ship) override;
 
     int life = 0;  // frames left on the ground; 0: not counting
     double vx = 0.0;  // pixels per frame

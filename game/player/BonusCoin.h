@@ -5,7 +5,14 @@
 
 class BonusCoin final : public Bonus {
 public:
+    static constexpr double GRAVITY = 0.5;  // pixels per frame, per frame
+    static constexpr double RIGHT_EDGE = 640.0;
+    static constexpr int POINTS = 1750;
+
     BonusCoin(double x, double y);
+
+    void update() override;
+    void collect(PlayerShip* ship) override;
 
     double vx = 0.0;  // pixels per frame
     double vy = 0.0;

@@ -8,6 +8,9 @@ public:
     // colour: 0 red, 1 green, 2 yellow, the index of the weapon it gives.
     BonusGiftBox(double x, double y, int colour);
 
+    void update() override;
+    void collect(PlayerShip* ship) override;
+
     double vy = 0.0;  // fall speed, pixels per frame
     int colour;
 };

@@ -1,6 +1,11 @@
 #include "game/player/BonusRoastChicken.h"
 
 #include "Global.h"
+#include "engine/Sound.h"
+#include "game/play/ContextGame.h"
+#include "game/player/PlayerData.h"
+#include "game/player/PlayerMessage.h"
+#include "game/player/PlayerShip.h"
 #include "platform/Random.h"
 
 #include <cmath>
@@ -13,4 +18,18 @@ BonusRoastChicken::BonusRoastChicken(double x, double y) : Bonus(x, y, global->i
     const double s = 10.0 * platform::randFraction();
     vx = s * std::cos(a);
     vy = s * std::sin(a);
+}
+
+void BonusRoastChicken::update()
+{
+    bounce(life, vx, vy, GRAVITY);
+    Sprite::update();
+}
+
+void BonusRoastChicken::collect(PlayerShip* ship)
+{
+    global->sndToon40->playAt(x, false);
+    PlayerMessage::award(ship->player, "appetite", 10000, PlayerMessage::ICON_PRIZE);
+    global->game->players[ship->player]->addFood(FOOD);
+    Bonus::collect(ship);
 }

@@ -22,6 +22,11 @@ public:
     // Makes the message (paying its points) and hands it to the player's display.
     static void award(int player, const std::string& title, int points, int icon);
 
+    // Drawn at the position its display has just set, slid toward the screen's edge by
+    // what is left of `slide`, which halves: the icon, the title over it reaching toward
+    // the edge, the subtitle reaching toward the middle.
+    void update() override;
+
     int player;
     int icon;
     int slide = 100;  // pixels still to slide in from the screen edge

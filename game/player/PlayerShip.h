@@ -12,6 +12,8 @@ public:
 
     explicit PlayerShip(int player);
 
+    // One frame of flight: flames, drawing and controls, shield, steering, firing,
+    // missiles, pick-ups and collisions, in that order.
     void update() override;
     // Back below the screen in the column it last steered to, flying up into play under
     // its shield.
@@ -24,4 +26,13 @@ public:
     int targetX;  // where the ship steers to
     int targetY;
     EngineFlame flames[2];  // left, right
+
+private:
+    void updateFlames();
+    void drawShield();
+    void steer();
+    void fire();
+    void launchMissile();
+    void collectBonuses();
+    void collide();
 };

@@ -16,6 +16,17 @@ PlayerSprite::PlayerSprite(int player_)
 {
 }
 
+void PlayerSprite::update()
+{
+    Sprite::update();
+    const VynInput& input = *vyn->pVynInput;
+    for (int k = 0; k < SaveRecord::CONTROLS_PER_PLAYER; ++k) {
+        const int code = global->saveData.controlCode(k, player);
+        // The directions count while held, fire and missile only when newly pressed.
+        controls[k] = k < SaveRecord::CONTROL_FIRE ? input.keyHeld(code) : input.keyPressed(code);
+    }
+}
+
 void PlayerSprite::respawn()
 {
 }

@@ -22,6 +22,9 @@ public:
     explicit PlayerSprite(int player);
     ~PlayerSprite() override = default;
 
+    // Draws the ship, then reads this frame's controls from the record's bindings, so a
+    // redefined key applies at once.
+    void update() override;
     virtual void respawn();
     virtual void hitByShot(EnemyProjectile* projectile);
     virtual void hitByEnemy(Enemy* enemy);

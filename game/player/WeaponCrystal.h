@@ -7,4 +7,6 @@ public:
     static constexpr double FIRE_INTERVAL = 0.15;  // seconds
 
     explicit WeaponCrystal(int player);
+
+    void fire() override;
 };

@@ -7,4 +7,6 @@ public:
     static constexpr double FIRE_INTERVAL = 0.11;  // seconds
 
     explicit WeaponLaser(int player);
+
+    void fire() override;
 };

@@ -7,4 +7,6 @@ public:
     static constexpr double FIRE_INTERVAL = 0.19;  // seconds
 
     explicit WeaponZigzag(int player);
+
+    void fire() override;
 };

@@ -67,7 +67,9 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-intro40", 8}, {"gfx/chicken-intro40Left", 8},
     {"gfx/chicken-intro80", 8}, {"gfx/chicken-intro160", 8},
     {"system/qwlogoglint", 4},  {"system/halftone32", 16},
-    {"gfx/hud", 6},             {"gfx/menuitem", 4},
+    {"gfx/hud", 6},             {"gfx/fighter-2", 9},
+    {"gfx/fighter", 9},         {"gfx/shield2", 11},
+    {"gfx/laser", 3},           {"gfx/menuitem", 4},
     {"gfx/chicken-red", 9},
 };
 

@@ -106,3 +106,13 @@ std::vector<std::string> WorldFixture::messageTitles(int p) const
     }
     return titles;
 }
+
+void WorldFixture::clearSoundEvents()
+{
+    platform::HeadlessAudio::current()->clearEvents();
+}
+
+std::vector<std::string> WorldFixture::soundEvents()
+{
+    return platform::HeadlessAudio::current()->events();
+}

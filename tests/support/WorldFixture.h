@@ -54,6 +54,14 @@ protected:
 
     // Frames of the screen stack; the sound events of all of them, in order.
     std::vector<std::string> run(int frames);
+    // The sound events of what the call does outside a frame, in order.
+    template <class Call>
+    std::vector<std::string> soundsOf(Call call)
+    {
+        clearSoundEvents();
+        call();
+        return soundEvents();
+    }
     // The colour (0xRRGGBB) at a point of the picture presented last.
     uint32_t shown(int x, int y) const;
     // The titles of the messages queued on a player's head-up display, oldest first.
@@ -61,6 +69,8 @@ protected:
 
 private:
     void appendEnemy(Enemy* enemy);
+    static void clearSoundEvents();
+    static std::vector<std::string> soundEvents();
 
     std::vector<std::unique_ptr<Surface>> images;
 };

@@ -140,18 +140,21 @@ TEST_F(ContextGameTest, ClearingTheLevelBringsThePlayersBackAndEmptiesAllButTheE
 
 TEST_F(ContextGameTest, TheShipsLargestDistanceIsMeasuredOnlyWithBothInPlay)
 {
+    // A ship that stands on its target stays there.
+    auto standAt = [](PlayerShip& ship, int x, int y) {
+        ship.x = ship.targetX = x;
+        ship.y = ship.targetY = y;
+    };
     PlayerShip& left = *play(0).ship;
-    left.x = 100;
-    left.y = 100;
+    standAt(left, 20, 80);
     run(5);
     EXPECT_EQ(game().maxShipDistance, 0.0);
 
     PlayerShip& right = *play(1).ship;
-    right.x = 400;
-    right.y = 500;
+    standAt(right, 420, 380);
     run(1);
     EXPECT_EQ(game().maxShipDistance, 500.0);
-    right.x = 200;
+    standAt(right, 200, 380);
     run(1);
     EXPECT_EQ(game().maxShipDistance, 500.0) << "the largest of the wave";
 }

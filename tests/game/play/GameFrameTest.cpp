@@ -74,6 +74,7 @@ TEST_F(GameFrameTest, LayersAreDrawnBackToFrontWithTheMessagesOnTop)
     game().effects->children.append(sprite(6));
     game().sparkles->children.append(sprite(5));
     Enemy* enemy = addEnemy(CX, CY, layers[4].size, layers[4].colour);
+    enemy->invulnerable = true;  // the shot that touches it does it no harm
     auto* bonus = new Bonus(CX, CY, square(layers[3].size, layers[3].colour));
     game().bonuses->children.append(bonus);
     auto* shot = new PlayerShot(0);

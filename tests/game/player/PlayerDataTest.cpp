@@ -9,7 +9,6 @@
 #include "game/player/PlayerMessage.h"
 #include "game/player/PlayerShip.h"
 #include "game/player/Weapon.h"
-#include "platform/headless/HeadlessAudio.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +23,6 @@ protected:
     bool heard(const std::vector<std::string>& sounds, const std::string& file) const
     {
         return hasEvent(sounds, "play " + file);
-    }
-    // The sound events of what the call does (outside a frame).
-    template <class Call>
-    std::vector<std::string> soundsOf(Call call)
-    {
-        platform::HeadlessAudio* audio = platform::HeadlessAudio::current();
-        audio->clearEvents();
-        call();
-        return audio->events();
     }
     const PlayerMessage* lastMessage(int p) const
     {
@@ -69,10 +59,12 @@ TEST_F(PlayerDataTest, JoiningRespawnsTheShipAfterOneAndAHalfSeconds)
         ++frames;
     }
     EXPECT_EQ(frames, 38);  // 1.5 s counted down by 0.04
+    // Back below the screen at 500 and, in the same frame, half-way up to its target
+    // under its shield.
     EXPECT_EQ(p.ship->x, 300.0);
-    EXPECT_EQ(p.ship->y, 500.0);
+    EXPECT_EQ(p.ship->y, 450.0);
     EXPECT_EQ(p.ship->targetY, 400);
-    EXPECT_EQ(p.ship->invulnerableFrames, 50);
+    EXPECT_EQ(p.ship->invulnerableFrames, 49);
 }
 
 TEST_F(PlayerDataTest, FoodTreasureAndExtraLives)
