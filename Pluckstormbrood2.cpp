@@ -29,8 +29,9 @@ int CFrameworkApp::run()
     CMainFrame frame;
     frame.script = script;
     frame.PreCreateWindow();
-    frame.OnCreate();
+    // Before the window is made: its first activation comes while everything loads.
     platform::setActivationHandler([&frame] { frame.OnActivate(); });
+    frame.OnCreate();
     if (script != nullptr && !script->hasCommands()) {
         platform::window::setQuitRequested(true);
     }

@@ -99,7 +99,13 @@ void directXFailure(HRESULT result, const char* statement, const char* function,
 
 void assertionFailure(const char* condition, const char* function, const char* file, int line)
 {
-    ErrorManager::fail(Vyn::format(ErrorManager::ASSERTION_FORM, "Assertion failed.", condition, function, file, line));
+    assertionFailure("Assertion failed.", condition, function, file, line);
+}
+
+void assertionFailure(const std::string& message, const char* condition, const char* function, const char* file,
+                      int line)
+{
+    ErrorManager::fail(Vyn::format(ErrorManager::ASSERTION_FORM, message.c_str(), condition, function, file, line));
 }
 
 void checkFailure(const char* function, const char* file, int line, const char* fmt, ...)

@@ -88,6 +88,9 @@ constexpr FunctionName<N> qualifiedName(const char (&pretty)[N])
 void logLine(const char* function, const char* fmt, ...) VYN_PRINTF_FORMAT(2, 3);
 [[noreturn]] void directXFailure(HRESULT result, const char* statement, const char* function, const char* file, int line);
 [[noreturn]] void assertionFailure(const char* condition, const char* function, const char* file, int line);
+// The same with a message of its own in place of "Assertion failed.", to say what failed it.
+[[noreturn]] void assertionFailure(const std::string& message, const char* condition, const char* function,
+                                   const char* file, int line);
 [[noreturn]] void checkFailure(const char* function, const char* file, int line, const char* fmt, ...) VYN_PRINTF_FORMAT(4, 5);
 // The message of an exception that escaped, at most 1023 characters.
 std::string exceptionText(std::exception_ptr error);

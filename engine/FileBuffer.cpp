@@ -4,9 +4,13 @@
 #include "engine/FileManager.h"
 #include "engine/Vyn.h"
 
-FileBuffer::FileBuffer(const std::string& name)
+FileBuffer::FileBuffer(const std::string& name) : FileBuffer(name, vyn->pFileManager->readsFromDisk())
 {
-    std::unique_ptr<platform::File> file = vyn->pFileManager->open(name, &size);
+}
+
+FileBuffer::FileBuffer(const std::string& name, bool fromDisk)
+{
+    std::unique_ptr<platform::File> file = vyn->pFileManager->openFrom(name, &size, fromDisk);
     data = new uint8_t[size];
     readWhole(*file, data, size, name);
 }

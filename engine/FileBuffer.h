@@ -10,6 +10,8 @@
 class FileBuffer {
 public:
     explicit FileBuffer(const std::string& name);
+    // From the disk (true) or the archive, whatever the file service's current mode.
+    FileBuffer(const std::string& name, bool fromDisk);
     virtual ~FileBuffer();
 
     // Reads `size` bytes of the named file from where `file` stands into `dest`; a file

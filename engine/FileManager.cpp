@@ -98,10 +98,12 @@ bool FileManager::exists(const std::string& name)
 
 std::unique_ptr<platform::File> FileManager::open(const std::string& name, uint32_t* size)
 {
-    if (bUsingWad && !bForceDisk) {
-        return openWad(name, size);
-    }
-    return openDisk(name, size);
+    return openFrom(name, size, readsFromDisk());
+}
+
+std::unique_ptr<platform::File> FileManager::openFrom(const std::string& name, uint32_t* size, bool fromDisk)
+{
+    return fromDisk ? openDisk(name, size) : openWad(name, size);
 }
 
 bool FileManager::existsOnDisk(const std::string& name)

@@ -44,6 +44,11 @@ public:
     // For an archive member the object's own length is the whole archive's: read no more
     // than `size` bytes. A missing or unopenable file is fatal.
     std::unique_ptr<platform::File> open(const std::string& name, uint32_t* size);
+    // Where open() reads now: from the disk (true) or from the archive.
+    bool readsFromDisk() const { return !bUsingWad || bForceDisk; }
+    // open() from the disk or from the archive, whatever the current mode, so that a file
+    // can be read again from where it was first read.
+    std::unique_ptr<platform::File> openFrom(const std::string& name, uint32_t* size, bool fromDisk);
 
     bool existsOnDisk(const std::string& name);
     bool existsInWad(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "engine/ErrorManager.h"
 #include "engine/FileBuffer.h"
+#include "engine/FileManager.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
 #include "platform/Bitmap.h"
@@ -123,26 +124,40 @@ void Surface::setClipRect(const RECT* rect)
 
 void Surface::loadBMP(const std::string& name, int x, int y, bool create)
 {
+    bFromDisk = vyn->pFileManager->readsFromDisk();
+    readBMP(name, x, y, create);
+}
+
+void Surface::readBMP(const std::string& name, int x, int y, bool create)
+{
+    // Reported as the public operation it serves, for a first load and a reload alike.
+    constexpr const char* FUNCTION = "Surface::loadBMP";
     fileName = name;
-    VYN_LOG("Loading file '%s'.", name.c_str());
-    FileBuffer file(name);
+    vyndetail::logLine(FUNCTION, "Loading file '%s'.", name.c_str());
+    FileBuffer file(name, bFromDisk);
+    // The report names the file and the archive it lies in; the bare condition would not
+    // say which of the game's many images is damaged.
+    const std::string failed =
+        bFromDisk ? Vyn::format("Assertion failed reading '%s'.", name.c_str())
+                  : Vyn::format("Assertion failed reading '%s' from '%s'.", name.c_str(),
+                                vyn->pFileManager->wadName.c_str());
     platform::BitmapCheck check = platform::checkBitmap(file.data, file.size);
     if (check.error == platform::BitmapError::NotBitmap) {
-        vyndetail::assertionFailure(BITMAP_TYPE, VYN_FUNC, VYN_FILE, __LINE__);
+        vyndetail::assertionFailure(failed, BITMAP_TYPE, FUNCTION, VYN_FILE, __LINE__);
     }
     // A header the file does not bear out is refused as a transfer of no rows, before
     // anything is read from where it points.
     if (check.error != platform::BitmapError::None) {
-        vyndetail::assertionFailure(BITMAP_TRANSFER, VYN_FUNC, VYN_FILE, __LINE__);
+        vyndetail::assertionFailure(failed, BITMAP_TRANSFER, FUNCTION, VYN_FILE, __LINE__);
     }
     if (create) createDXSurface(check.info.width, check.info.height);
     if (!dxSurf || dxSurf->isLost()) {
-        vyndetail::checkResult(DDERR_SURFACELOST, "dxSurf->GetDC(&hdc)", VYN_FUNC, VYN_FILE, __LINE__);
+        vyndetail::checkResult(DDERR_SURFACELOST, "dxSurf->GetDC(&hdc)", FUNCTION, VYN_FILE, __LINE__);
     }
     if (x == CENTRED) x = (width - check.info.width) / 2;
     if (y == CENTRED) y = (height - check.info.height) / 2;
     if (platform::transferBitmap(*dxSurf, x, y, file.data, file.size) == 0) {
-        vyndetail::assertionFailure(BITMAP_TRANSFER, VYN_FUNC, VYN_FILE, __LINE__);
+        vyndetail::assertionFailure(failed, BITMAP_TRANSFER, FUNCTION, VYN_FILE, __LINE__);
     }
 }
 
@@ -182,7 +197,9 @@ void Surface::draw(Surface* dest, double x, double y, const RECT* src, const DDB
         HRESULT result = dest->dxSurf->blt(&target, *dxSurf, &source, flags, fx);
         if (result == DDERR_SURFACELOST && dxSurf->restore() == DD_OK) {
             if (!fileName.empty()) {
-                loadBMP(fileName, 0, 0, false);
+                // From where it was first read: a picture read from the disk beside an
+                // archive is not in the archive.
+                readBMP(fileName, 0, 0, false);
             } else {
                 fill(nullptr, 0);
             }

@@ -58,7 +58,13 @@ public:
     std::unique_ptr<platform::VideoSurface> dxSurf;
     std::unique_ptr<platform::VideoClipper> pClipper;
     std::string fileName;
+    // The image was read from the disk, not from the archive; a reload reads it from there.
+    bool bFromDisk = false;
 
     // What centres a bitmap on an axis in loadBMP.
     static constexpr int CENTRED = -32767;
+
+private:
+    // loadBMP from where bFromDisk says.
+    void readBMP(const std::string& fileName, int x, int y, bool create);
 };

@@ -39,8 +39,9 @@ Vyn::Vyn()
     debugLevel = config::readInt(SECTION, "debugLevel", 0);
     bRelease = config::readYesNo(SECTION, "bRelease", true);
     double period = config::readReal(SECTION, "frameRate", DEFAULT_FRAME_PERIOD);
-    if (!std::isfinite(period) || period <= 0.0) {
-        // A period that is not a positive time would stall or spin the frame loop.
+    if (!std::isfinite(period) || period <= 0.0 || period > VynTimer::MAX_PERIOD) {
+        // A period that is not a positive time would stall or spin the frame loop; one that
+        // the pacer cannot hold would overflow its wait.
         period = DEFAULT_FRAME_PERIOD;
         platform::writeProfileString(SECTION, "frameRate", config::formatReal(period), config::FILE_PATH);
     }

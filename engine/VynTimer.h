@@ -15,6 +15,10 @@ public:
     // Waits until the period since the frame began has passed, then begins the next frame.
     void wait();
 
+    // The longest period the pacer can wait out, in seconds: the fallback sleep counts its
+    // milliseconds in 32 bits.
+    static constexpr double MAX_PERIOD = 4294967.295;
+
     double startTime = 0.0;  // seconds, clock reading at which the current frame began
     double period = 0.0;     // seconds
     double lateness = 0.0;   // seconds the last wait ended after its target; negative when before

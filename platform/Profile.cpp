@@ -1,5 +1,7 @@
 #include "platform/Profile.h"
 
+#include "platform/Files.h"
+
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -9,17 +11,17 @@ namespace platform {
 
 namespace {
 
-// One line of the file as it stands, without its line end.
+// One line of the file as it stands: its text and its own line end ("\r\n", "\n", or
+// nothing for a last line without one), which a write keeps.
 struct Line {
     std::string text;
+    std::string eol;
 };
 
 struct ParsedFile {
     std::vector<Line> lines;
-    // The line end the file uses, kept for lines that a write adds.
+    // The first line end of the file, given to the lines a write adds.
     std::string eol = "\r\n";
-    // Whether the last line had a line end of its own.
-    bool endsWithEol = true;
 };
 
 bool isBlank(char c)
@@ -80,8 +82,7 @@ ParsedFile parse(const std::string& data)
     while (start < data.size()) {
         std::size_t end = data.find('\n', start);
         if (end == std::string::npos) {
-            file.lines.push_back({data.substr(start)});
-            file.endsWithEol = false;
+            file.lines.push_back({data.substr(start), ""});
             break;
         }
         std::size_t textEnd = end;
@@ -89,11 +90,12 @@ ParsedFile parse(const std::string& data)
         if (crlf) {
             --textEnd;
         }
+        std::string eol = crlf ? "\r\n" : "\n";
         if (!eolSeen) {
-            file.eol = crlf ? "\r\n" : "\n";
+            file.eol = eol;
             eolSeen = true;
         }
-        file.lines.push_back({data.substr(start, textEnd - start)});
+        file.lines.push_back({data.substr(start, textEnd - start), eol});
         start = end + 1;
     }
     return file;
@@ -210,35 +212,29 @@ bool writeProfileString(const std::string& section, const std::string& key,
     }
     std::string entry = key + "=" + value;
     Location where = locate(file, section, key);
-    // A file whose last line has no line end keeps it so, unless a line is added after it.
-    bool lastUnterminated = !file.endsWithEol;
+    // A line added after a last line without a line end gives that line one.
+    auto insertAt = [&file](std::size_t at, std::string text) {
+        if (at == file.lines.size() && at > 0 && file.lines.back().eol.empty()) {
+            file.lines.back().eol = file.eol;
+        }
+        file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{std::move(text), file.eol});
+    };
     if (where.key) {
         file.lines[*where.key].text = entry;
     } else if (where.section) {
-        std::size_t at = where.lastKeyOfSection + 1;
-        lastUnterminated = lastUnterminated && at < file.lines.size();
-        file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(at), Line{entry});
+        insertAt(where.lastKeyOfSection + 1, entry);
     } else {
-        lastUnterminated = false;
-        file.lines.push_back({"[" + section + "]"});
-        file.lines.push_back({entry});
+        insertAt(file.lines.size(), "[" + section + "]");
+        insertAt(file.lines.size(), entry);
     }
 
     std::string out;
-    for (std::size_t i = 0; i < file.lines.size(); ++i) {
-        out += file.lines[i].text;
-        if (i + 1 < file.lines.size() || !lastUnterminated) {
-            out += file.eol;
-        }
+    for (const Line& line : file.lines) {
+        out += line.text;
+        out += line.eol;
     }
-
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
-        return false;
-    }
-    bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    ok = (std::fclose(f) == 0) && ok;
-    return ok;
+    // Whole or not at all: a full disk must not leave the file cut in the middle of a line.
+    return replaceFile(path, out);
 }
 
 }  // namespace platform

@@ -37,6 +37,17 @@ uint32_t sdlFormat(PixelFormat format)
                 std::min(a.bottom, b.bottom)};
 }
 
+// SDL's fill needs the pixels at hand: a surface that is the source of keyed blits keeps
+// them run-length encoded and hands them out only while it is locked.
+int fillPixels(SDL_Surface* surface, const SDL_Rect* area, uint32_t value)
+{
+    const bool mustLock = SDL_MUSTLOCK(surface);
+    if (mustLock && SDL_LockSurface(surface) != 0) return -1;
+    const int result = SDL_FillRect(surface, area, value);
+    if (mustLock) SDL_UnlockSurface(surface);
+    return result;
+}
+
 // The smallest rectangle holding both; an empty one adds nothing.
 RECT unite(const RECT& a, const RECT& b)
 {
@@ -172,14 +183,14 @@ HRESULT VideoSurface::colorFill(const RECT* rect, uint32_t value)
         if (emptyRect(marked)) return DD_OK;
         SDL_Rect area = toSdl(marked);
         SDL_SetClipRect(surface, nullptr);
-        if (SDL_FillRect(surface, &area, 0) != 0) return DDERR_GENERIC;
+        if (fillPixels(surface, &area, 0) != 0) return DDERR_GENERIC;
         changed = unite(changed, marked);
         if (contains(r, inked)) inked = RECT{};
         return DD_OK;
     }
     SDL_Rect area = toSdl(r);
     SDL_SetClipRect(surface, nullptr);
-    const int result = SDL_FillRect(surface, &area, value);
+    const int result = fillPixels(surface, &area, value);
     wrote(r);
     return result == 0 ? DD_OK : DDERR_GENERIC;
 }
@@ -191,7 +202,7 @@ HRESULT VideoSurface::restore()
     lost = false;
     // The memory comes back; what it held does not.
     SDL_SetClipRect(surface, nullptr);
-    SDL_FillRect(surface, nullptr, 0);
+    fillPixels(surface, nullptr, 0);
     inked = RECT{};
     changed = RECT{0, 0, surface->w, surface->h};
     return DD_OK;

@@ -3,12 +3,11 @@
 #include "engine/Version.h"
 #include "engine/VynInput.h"
 #include "game/core/ScrambledInt.h"
+#include "platform/Files.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -146,45 +145,10 @@ void SaveData::load()
 
 void SaveData::save()
 {
-    const std::string temporary = std::string(FILE_NAME) + ".tmp";
-    auto fail = [](const char* what) {
-        std::fprintf(stderr, "%s: could not save the record file \"%s\" (%s: %s)\n", version::TITLE, FILE_NAME, what,
+    const char* step = "";
+    const auto* bytes = reinterpret_cast<const char*>(static_cast<const SaveRecord*>(this));
+    if (!platform::replaceFile(FILE_NAME, std::string(bytes, SIZE), &step)) {
+        std::fprintf(stderr, "%s: could not save the record file \"%s\" (%s: %s)\n", version::TITLE, FILE_NAME, step,
                      std::strerror(errno));
-    };
-    // A record that its owner made read-only stays as it is.
-    if (::access(FILE_NAME, F_OK) == 0 && ::access(FILE_NAME, W_OK) != 0) {
-        fail("not writable");
-        return;
-    }
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        fail("create");
-        return;
-    }
-    const auto* bytes = reinterpret_cast<const uint8_t*>(static_cast<const SaveRecord*>(this));
-    std::size_t written = 0;
-    while (written < SIZE) {
-        ssize_t n = ::write(fd, bytes + written, SIZE - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            fail("write");
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    bool synced = ::fsync(fd) == 0;
-    bool closed = ::close(fd) == 0;
-    if (!synced || !closed) {
-        fail("write");
-        ::unlink(temporary.c_str());
-        return;
-    }
-    if (std::rename(temporary.c_str(), FILE_NAME) != 0) {
-        fail("rename");
-        ::unlink(temporary.c_str());
     }
 }

@@ -100,6 +100,14 @@ void HeadlessVideo::reset()
     available.store(true);
 }
 
+void HeadlessVideo::showWindow()
+{
+    windowShown = true;
+    focusReturn.store(-1);
+    window::setFocus(true);
+    window::activated();
+}
+
 void HeadlessVideo::getCaps(VideoCaps* caps) const
 {
     *caps = softwareCaps(0);

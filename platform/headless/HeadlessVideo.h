@@ -54,7 +54,8 @@ public:
     HRESULT setDisplayMode(int width, int height, int bpp) override;
     HRESULT flip(VideoSurface& back, uint32_t flags) override;
     HRESULT bltToWindow(VideoSurface& back) override;
-    void showWindow() override { windowShown = true; }
+    // A window that is shown gets the focus, as a desktop gives it: an activation.
+    void showWindow() override;
     void showMaximized() override { maximizedCount++; }
     void leaveFullScreen() override { leftFullScreen = true; }
 

@@ -39,15 +39,21 @@ protected:
     TempWorkDir dir;
 };
 
+// Waits, on a thread of the test, until the program's frames run.
+void waitUntilStarted()
+{
+    while (readFileBytes("Pluckstormbrood2.log").find("Game has started.") == std::string::npos) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
 TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
 {
     // Once frames run, Escape on the main menu asks "are you sure?", and 'y' ends both the
     // question and the main menu, which empties the stack.
     std::atomic<bool> ended = false;
     std::thread player([&ended] {
-        while (readFileBytes("Pluckstormbrood2.log").find("Game has started.") == std::string::npos) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        waitUntilStarted();
         const int yes = keyCodeNamed("Y");  // while the engine is there to name it
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         platform::headless::pressKey(VynInput::KEY_ESCAPE);
@@ -78,6 +84,28 @@ TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
     EXPECT_LT(rendered, lines.size());
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     EXPECT_EQ(std::filesystem::file_size("Pluckstormbrood2.hst"), 2000u);
+}
+
+// The window is activated while everything loads, before any frame runs: release mode
+// hides the system cursor from then on, also where the mouse is not tracked.
+TEST_F(ApplicationTest, ReleaseModeHidesTheSystemCursorFromTheStart)
+{
+    for (const bool release : {true, false}) {
+        SCOPED_TRACE(release);
+        platform::HeadlessVideo::reset();
+        writeFileBytes("Pluckstormbrood2.cfg", std::string("[Vyn]\r\nbRelease=") + (release ? "Yes" : "No") +
+                                                   "\r\n[VynInput]\r\nbTrackMouse=No\r\n");
+        writeFileBytes("Pluckstormbrood2.log", "");
+        bool shownWhileRunning = !release;
+        std::thread player([&] {
+            waitUntilStarted();
+            shownWhileRunning = platform::HeadlessVideo::cursorShown();
+            platform::window::setQuitRequested(true);
+        });
+        EXPECT_EQ(CFrameworkApp().run(), 0);
+        player.join();
+        EXPECT_EQ(shownWhileRunning, !release);
+    }
 }
 
 TEST_F(ApplicationTest, ACloseDuringLoadingEndsTheProgramBeforeAnyScreenRuns)
@@ -139,11 +167,22 @@ TEST_F(DebugLevelKeys, LeftControlLeftShiftAndAFreshF1StepTheLevel)
     EXPECT_EQ(step(-3), -2) << "a level below 0 steps toward 0";
     releaseKey(VynInput::KEY_F1);
     releaseKey(VynInput::KEY_LCONTROL);
+    releaseKey(VynInput::KEY_LSHIFT);
     step(0);
-    pressKey(VynInput::KEY_RCONTROL);  // does not count
-    pressKey(VynInput::KEY_F1);
-    EXPECT_EQ(step(1), 1);
-    resetInput();
+    // The right-hand Control and Shift do not count, each in place of its left twin.
+    const struct {
+        int control, shift;
+    } rightHand[] = {{VynInput::KEY_RCONTROL, VynInput::KEY_LSHIFT},
+                     {VynInput::KEY_LCONTROL, VynInput::KEY_RSHIFT},
+                     {VynInput::KEY_RCONTROL, VynInput::KEY_RSHIFT}};
+    for (const auto& keys : rightHand) {
+        pressKey(keys.control);
+        pressKey(keys.shift);
+        pressKey(VynInput::KEY_F1);
+        EXPECT_EQ(step(1), 1) << keys.control << " " << keys.shift;
+        resetInput();
+        step(0);
+    }
 }
 
 }  // namespace

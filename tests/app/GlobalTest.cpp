@@ -11,6 +11,7 @@
 #include "engine/VynDraw.h"
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessVideo.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"
 
@@ -63,6 +64,38 @@ TEST(GlobalLoading, LoadsEveryAssetBehindAHundredAndFiftyStepBarAndShutsDownInOr
     loaded.reset();
     EXPECT_EQ(vyn, nullptr);
     EXPECT_EQ(global, nullptr);
+}
+
+// Each step clears the picture, draws the empty bar centred on (320, 240) and over it the
+// full bar cut to loadingStep / 150 of the empty one's width; one picture per step.
+TEST(GlobalLoading, TheBarGrowsByAHundredAndFiftiethOfItsWidthPerStep)
+{
+    DrawRecorder drawn;
+    auto loaded = std::make_unique<LoadedGame>();
+    ASSERT_EQ(drawn.frameCount(), Global::LOADING_STEPS);
+    const int width = global->loadingBar->getSurf(0)->width;
+    const int height = global->loadingBar->getSurf(0)->height;
+    for (int step : {1, 2, 75, 149, 150}) {
+        SCOPED_TRACE(step);
+        const platform::DrawFrame& frame = drawn.frame(step - 1);
+        const std::vector<Blit> blits = blitsOf(frame);
+        ASSERT_EQ(blits.size(), 2u);
+        EXPECT_EQ(blits[0].image, "gfx/progressbar");
+        EXPECT_EQ(blits[0].frame, 0);
+        EXPECT_EQ(blits[0].source, (Rect{0, 0, width, height}));
+        EXPECT_EQ(blits[1].image, "gfx/progressbar");
+        EXPECT_EQ(blits[1].frame, 1);
+        EXPECT_EQ(blits[1].source, (Rect{0, 0, width * step / Global::LOADING_STEPS, height}));
+        for (const Blit& blit : blits) {
+            EXPECT_EQ(blit.at(), (Point{320, 240}));
+        }
+        const int first = firstDrawOf(frame, "gfx/progressbar");
+        ASSERT_GT(first, 0);
+        const platform::DrawRecord& clear = frame.records[static_cast<size_t>(first - 1)];
+        EXPECT_EQ(clear.kind, platform::DrawKind::Fill);
+        EXPECT_EQ(toRect(clear.dest), (Rect{0, 0, 640, 480}));
+        EXPECT_EQ(clear.value, 0u);
+    }
 }
 
 TEST(GlobalLoading, TheBarsStepsDoNotWaitForTheRetraceInFullScreen)

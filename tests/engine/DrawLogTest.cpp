@@ -83,8 +83,7 @@ TEST_P(DrawLogTest, RecordsWhatIsDrawnOntoTheBackSurfaceInOrderFrameByFrame)
     EXPECT_EQ(blits[1].image, "gfx/panel");
     EXPECT_EQ(blits[1].frame, -1);
     EXPECT_EQ(blits[1].at(), (Point{30, 40}));
-    EXPECT_EQ(blits[1].source.left, 1);
-    EXPECT_EQ(blits[1].source.bottom, 6);
+    EXPECT_EQ(blits[1].source, (Rect{1, 2, 5, 6}));
     // The glyphs: "AB A" centred on 200, text width 3 + 1 + 4 + 1 + 8 + 3 = 20.
     EXPECT_EQ(frameIndexes(blitsOf(drawn.frame(0), "font")), (std::vector<int>{'A', 'B', 'A'}));
     EXPECT_EQ(blitsOf(drawn.frame(0), "font")[0].at(), (Point{190, 100}));

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/FileManager.h"
 #include "engine/Surface.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/DrawFixture.h"
+#include "tools/wad/WadWriter.h"
 
 // Rectangles compare and print for the checks below.
 static bool operator==(const RECT& a, const RECT& b)
@@ -221,6 +224,68 @@ TEST_P(SurfaceTest, LostImageIsRestoredReloadedAndDrawnInTheSameCall)
     EXPECT_EQ(at(back(), 10, 10), 0u);
 }
 
+// A keyed blit makes the platform keep a source's pixels run-length encoded; a fill and
+// the clear of a restore must still reach them.
+TEST_P(SurfaceTest, FillsAndRestoresWorkOnEverySurfaceAtAnyTime)
+{
+    Surface* keyed = solid("keyed.bmp", 4, 4, BLUE);
+    keyed->draw(&back(), 10, 10, nullptr, nullptr, 1.0);
+    Surface* neverDrawn = solid("plain.bmp", 4, 4, BLUE);
+    Surface blank;
+    blank.createDXSurface(4, 4);
+    blank.draw(&back(), 10, 10, nullptr, nullptr, 1.0);
+    for (Surface* surface : {keyed, neverDrawn, &blank, &back()}) {
+        SCOPED_TRACE(surface->fileName.empty() ? "no file" : surface->fileName);
+        EXPECT_EQ(surface->fill(nullptr, value(RED)), DD_OK);
+        EXPECT_EQ(at(*surface, 1, 1), value(RED));
+        RECT corner{0, 0, 1, 1};
+        EXPECT_EQ(surface->fill(&corner, value(GREEN)), DD_OK);
+        EXPECT_EQ(at(*surface, 0, 0), value(GREEN));
+        EXPECT_EQ(at(*surface, 1, 1), value(RED));
+        surface->dxSurf->markLost();
+        EXPECT_EQ(surface->dxSurf->restore(), DD_OK);
+        EXPECT_EQ(at(*surface, 1, 1), 0u);
+        // And the keyed blits go on showing what the surface holds now.
+        surface->fill(nullptr, value(WHITE));
+        if (surface != &back()) {
+            surface->draw(&back(), 100, 100, nullptr, nullptr, 1.0);
+            EXPECT_EQ(at(back(), 100, 100), value(WHITE));
+        }
+    }
+}
+
+TEST_P(SurfaceTest, ALostImageIsReadAgainFromWhereItWasFirstRead)
+{
+    // The archive holds a green "gfx/a.bmp"; the disk a red one, and a blue picture that
+    // is always read from the disk, as the channel logo is.
+    writeBmpFile("gfx/a.bmp", solidBmp(4, 4, RED));
+    writeBmpFile("logo.bmp", solidBmp(4, 4, BLUE));
+    ASSERT_TRUE(writeWadFile("data.dat", {{"gfx/a.bmp", makeBmp(solidBmp(4, 4, GREEN))}}));
+    FileManager& files = *engine().pFileManager;
+    files.useWad("data.dat");
+    files.bForceDisk = true;
+    Surface logo("logo.bmp");
+    files.bForceDisk = false;
+    Surface member("gfx/a.bmp");
+
+    // Each comes back from its own place, whichever the service reads from at the time.
+    const struct {
+        Surface* image;
+        bool forceDisk;
+        uint32_t colour;
+    } cases[] = {{&logo, false, BLUE}, {&member, true, GREEN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.image->fileName);
+        files.bForceDisk = c.forceDisk;
+        c.image->setHotspot(0);
+        c.image->dxSurf->markLost();
+        c.image->draw(&back(), 20, 20, nullptr, nullptr, 1.0);
+        EXPECT_EQ(at(back(), 21, 21), value(c.colour));
+        EXPECT_EQ(logLines().back(), "Surface::loadBMP(): Loading file '" + c.image->fileName + "'.");
+    }
+    files.bForceDisk = false;
+}
+
 TEST_P(SurfaceTest, RestoreThatFailsTriesNothingMoreButStillCounts)
 {
     if (GetParam() != DrawMode::FullScreen16) GTEST_SKIP() << "only full screen loses the display";
@@ -269,6 +334,40 @@ TEST_F(BitmapFatal, NotABitmapIsTheFileTypeAssertion)
     bytes[0] = 'X';
     EXPECT_EXIT(loadFile(bytes), ::testing::ExitedWithCode(255), "Statement: header->bfType==0x4d42");
     EXPECT_EXIT(loadFile({}), ::testing::ExitedWithCode(255), "Statement: header->bfType==0x4d42");
+}
+
+// The report names the damaged file, and the archive when it is a member of one.
+TEST_F(BitmapFatal, TheReportNamesTheFileAndItsArchive)
+{
+    std::vector<uint8_t> notBitmap = makeBmp(solidBmp(2, 2, RED));
+    notBitmap[1] = 'N';
+    std::vector<uint8_t> cut = makeBmp(solidBmp(2, 2, RED));
+    cut.resize(40);
+    const struct {
+        bool inArchive;
+        const std::vector<uint8_t>* bytes;
+        const char* report;
+    } cases[] = {
+        {true, &notBitmap,
+         "Error: Assertion failed reading 'gfx/bad_0.bmp' from 'data.dat'.\n Statement: header->bfType==0x4d42\n "
+         "Function: Surface::loadBMP"},
+        {true, &cut, "Error: Assertion failed reading 'gfx/bad_0.bmp' from 'data.dat'.\n Statement: SetDIBitsToDevice"},
+        {false, &notBitmap, "Error: Assertion failed reading 'gfx/bad_0.bmp'.\n Statement: header->bfType==0x4d42"},
+    };
+    for (const auto& c : cases) {
+        auto load = [&] {
+            ScopedEngine engine("[VynDraw]\nbFullScreen=No\n");
+            if (c.inArchive) {
+                writeWadFile("data.dat", {{"gfx/bad_0.bmp", *c.bytes}});
+                engine.engine().pFileManager->useWad("data.dat");
+            } else {
+                std::filesystem::create_directories("gfx");
+                writeFileBytes("gfx/bad_0.bmp", bmpText(*c.bytes));
+            }
+            Surface surface("gfx/bad_0.bmp");
+        };
+        EXPECT_EXIT(load(), ::testing::ExitedWithCode(255), c.report);
+    }
 }
 
 TEST_F(BitmapFatal, LyingHeadersAreTheTransferAssertionNotAnOverRead)

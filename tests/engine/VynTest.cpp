@@ -10,6 +10,7 @@
 
 #include "engine/ListItem.h"
 #include "platform/headless/HeadlessClock.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -151,6 +152,30 @@ TEST_F(VynTest, FirstFrameSetsBothExtremes)
     EXPECT_EQ(engine().collisionTests, 0);
 }
 
+// The frame statistics are printed over the picture from debug level 1 on, after the root
+// has drawn and before the flip; at level 0 nothing is printed.
+TEST_F(VynTest, OnlyADebugLevelAbove0PrintsTheStatistics)
+{
+    ScriptedRoot root({0.010});
+    DrawRecorder drawn;
+    for (int level : {0, 1, 3, 0}) {
+        SCOPED_TRACE(level);
+        engine().debugLevel = level;
+        engine().runFrame(&root);
+        const auto texts = recordsOf(drawn.last(), platform::DrawKind::Text);
+        if (level == 0) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0].text.rfind("frame=10.0ms(100.0fps) min=", 0), 0u) << texts[0].text;
+        EXPECT_EQ((Point{texts[0].x, texts[0].y}), (Point{240, 0}));
+        EXPECT_EQ(texts[1].text, "sprites=3/4 surfaces=5 collisions=6");
+        EXPECT_EQ((Point{texts[1].x, texts[1].y}), (Point{240, 10}));
+        EXPECT_EQ(texts[1].value, 0xFFFFFFu);
+    }
+}
+
 TEST_F(VynTest, OverlayLinesShowLatenessAndAZeroFrameTime)
 {
     engine().frameTimeMin = 0.0;
@@ -187,6 +212,10 @@ INSTANTIATE_TEST_SUITE_P(Values, FramePeriodTest,
                                            PeriodCase {"Zero", "0", 0.04, "0.04000000"},
                                            PeriodCase {"Negative", "-1", 0.04, "0.04000000"},
                                            PeriodCase {"Infinite", "1e999", 0.04, "0.04000000"},
+                                           PeriodCase {"TooLongToWait", "1e308", 0.04, "0.04000000"},
+                                           PeriodCase {"JustTooLong", "4294967.296", 0.04, "0.04000000"},
+                                           PeriodCase {"LongestWait", "4294967.295", 4294967.295,
+                                                       "4294967.29500000"},
                                            PeriodCase {"NotANumber", "fast", 0.04, "0.04000000"}),
                          [](const ::testing::TestParamInfo<PeriodCase>& info) { return info.param.label; });
 

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +106,10 @@ TEST_F(ProfileTest, WriteRules)
         {"a section with no keys takes the key after its header", "[A]\n\n[B]\nx=1\n", "A", "k", "v",
          "[A]\nk=v\n\n[B]\nx=1\n"},
         {"an empty file", "", "A", "k", "v", "[A]\r\nk=v\r\n"},
+        {"each line keeps its own line end", "[A]\r\nk=1\nj=2\r\n[B]\nx=1\n", "A", "k", "5",
+         "[A]\r\nk=5\nj=2\r\n[B]\nx=1\n"},
+        {"added lines end as the first line does", "[A]\nk=1\r\n[B]\r\nx=1", "B", "y", "2",
+         "[A]\nk=1\r\n[B]\r\nx=1\ny=2\n"},
     };
     for (const WriteCase& c : cases) {
         std::filesystem::remove(PATH);
@@ -113,6 +120,25 @@ TEST_F(ProfileTest, WriteRules)
         EXPECT_EQ(readFileBytes(PATH), c.after) << c.what;
         EXPECT_EQ(platform::getProfileString(c.section, c.key, "DEF", PATH), c.value) << c.what;
     }
+}
+
+// The write runs in a child whose files may not grow past 400 bytes, as on a disk that
+// fills up during the write: the old file stays whole and no temporary file is left.
+TEST_F(ProfileTest, AWriteThatFailsHalfWayLeavesTheOldFileWhole)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    const std::string before = "[A]\r\nk=1\r\n; " + std::string(300, 'n') + "\r\n[B]\r\nx=1\r\n";
+    writeFileBytes(PATH, before);
+    auto writeOverTheLimit = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{400, 400};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool written = platform::writeProfileString("A", "new", std::string(200, 'v'), PATH);
+        std::_Exit(written ? 1 : 0);
+    };
+    EXPECT_EXIT(writeOverTheLimit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(readFileBytes(PATH), before);
+    EXPECT_FALSE(std::filesystem::exists(std::string(PATH) + ".tmp"));
 }
 
 TEST_F(ProfileTest, AFailedWriteIsSilentAndChangesNothing)

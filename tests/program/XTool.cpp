@@ -2,13 +2,26 @@
 //   pluck_xtool close WINDOW      asks the window to close, as a window manager's close does
 //   pluck_xtool colours WINDOW    prints how many distinct colours the window shows
 //   pluck_xtool save WINDOW FILE  writes what the window shows as a binary PPM
+//   pluck_xtool match WINDOW ARCHIVE MEMBER X Y [centre]
+//                                 how many of the non-black pixels of a bitmap of the data
+//                                 archive the window shows where the bitmap's top-left
+//                                 corner (or its centre) lies at (X, Y): "matched N of M"
+//   pluck_xtool cursor            "hidden" when the pointer's cursor is all transparent,
+//                                 else "shown"
+#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "engine/WadDirectory.h"
 
 namespace {
 
@@ -79,12 +92,93 @@ int save(Display* display, Window window, const char* path)
     return 0;
 }
 
+// The member's bytes, or empty when the archive or the member cannot be read.
+std::vector<uint8_t> archiveMember(const char* archivePath, const char* member)
+{
+    std::ifstream in(archivePath, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> archive(in ? static_cast<size_t>(in.tellg()) : 0);
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    std::vector<wad::DirectoryRecord> records;
+    if (!wad::readDirectory(archive.data(), archive.size(), records).empty()) {
+        return {};
+    }
+    for (const wad::DirectoryRecord& record : records) {
+        if (record.name == member) {
+            return std::vector<uint8_t>(archive.begin() + record.offset, archive.begin() + record.offset + record.size);
+        }
+    }
+    return {};
+}
+
+int match(Display* display, Window window, const char* archivePath, const char* member, int x, int y, bool centre)
+{
+    std::vector<uint8_t> bytes = archiveMember(archivePath, member);
+    SDL_Surface* loaded = bytes.empty() ? nullptr : SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+    SDL_Surface* bitmap = loaded == nullptr ? nullptr : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(loaded);
+    XImage* image = grab(display, window);
+    if (bitmap == nullptr || image == nullptr) {
+        std::fprintf(stderr, "cannot read '%s' or the window\n", member);
+        return 1;
+    }
+    if (centre) {
+        x -= bitmap->w / 2;
+        y -= bitmap->h / 2;
+    }
+    int seen = 0;
+    int matched = 0;
+    for (int row = 0; row < bitmap->h; ++row) {
+        const auto* pixels = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bitmap->pixels) +
+                                                               row * bitmap->pitch);
+        for (int column = 0; column < bitmap->w; ++column) {
+            const uint32_t wanted = pixels[column] & 0xFFFFFF;
+            const int wx = x + column;
+            const int wy = y + row;
+            if (wanted == 0 || wx < 0 || wy < 0 || wx >= image->width || wy >= image->height) {
+                continue;
+            }
+            seen++;
+            const unsigned long pixel = XGetPixel(image, wx, wy);
+            const uint32_t shown = static_cast<uint32_t>(((pixel & image->red_mask) >> 16) << 16 |
+                                                         ((pixel & image->green_mask) >> 8) << 8 |
+                                                         (pixel & image->blue_mask));
+            if (shown == wanted) {
+                matched++;
+            }
+        }
+    }
+    std::printf("matched %d of %d\n", matched, seen);
+    SDL_FreeSurface(bitmap);
+    XDestroyImage(image);
+    return 0;
+}
+
+int cursor(Display* display)
+{
+    XFixesCursorImage* image = XFixesGetCursorImage(display);
+    if (image == nullptr) {
+        std::fprintf(stderr, "cannot read the cursor\n");
+        return 1;
+    }
+    bool visible = false;
+    for (int i = 0; i < image->width * image->height; ++i) {
+        if ((image->pixels[i] >> 24) != 0) {
+            visible = true;
+        }
+    }
+    std::printf("%s\n", visible ? "shown" : "hidden");
+    XFree(image);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s close|colours|save WINDOW [FILE]\n", argv[0]);
+    if (argc < 2 || (argc < 3 && std::strcmp(argv[1], "cursor") != 0)) {
+        std::fprintf(stderr, "usage: %s close|colours|save|match WINDOW [FILE | ARCHIVE MEMBER X Y [centre]] | cursor\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -92,9 +186,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no display\n");
         return 1;
     }
-    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const Window window = argc > 2 ? std::strtoul(argv[2], nullptr, 0) : 0;
     int status = 2;
-    if (std::strcmp(argv[1], "close") == 0) {
+    if (std::strcmp(argv[1], "cursor") == 0) {
+        status = cursor(display);
+    } else if (std::strcmp(argv[1], "match") == 0 && argc > 6) {
+        status = match(display, window, argv[3], argv[4], std::atoi(argv[5]), std::atoi(argv[6]),
+                       argc > 7 && std::strcmp(argv[7], "centre") == 0);
+    } else if (std::strcmp(argv[1], "close") == 0) {
         status = closeWindow(display, window);
     } else if (std::strcmp(argv[1], "colours") == 0) {
         status = countColours(display, window);

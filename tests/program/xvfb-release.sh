@@ -1,21 +1,70 @@
 #!/usr/bin/env bash
-# Release mode in a real window under Xvfb: Escape skips the logo and the intro; on the
-# main menu it asks "are you sure?", which 'y' answers, and leaving the main menu uncovers
-# the credits; Escape ends them, and with the stack empty the program ends by itself.
+# Release mode in a real window under Xvfb, screen by screen: the logo shows the maker's
+# picture with the system cursor hidden (the mouse is not tracked here, so nothing but the
+# window's activation hides it); Escape uncovers the intro, black at its start; Escape again
+# the main menu with the game's logo at the top; there Escape asks "are you sure?", and 'y'
+# leaves the main menu, which uncovers the credits (the sky without that logo); Escape ends
+# them, and with the stack empty the program ends by itself.
 source "$(dirname "$0")/lib.bash" "$@"
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || fail "needs Xvfb and xdotool"
+XTOOL="$BUILD/tests/pluck_xtool"
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$XTOOL" ] || fail "needs Xvfb, xdotool and pluck_xtool"
 copy_data
 start_xvfb
-printf '[VynDraw]\r\nbFullScreen=No\r\n' > Pluckstormbrood2.cfg
+printf '[VynDraw]\r\nbFullScreen=No\r\n[VynInput]\r\nbTrackMouse=No\r\n' > Pluckstormbrood2.cfg
 start_game_in_window
-xdotool windowfocus --sync "$WINDOW" 2>/dev/null || true
-# The logo, the intro, the main menu (its question answered), the credits.
-presses=0
-for key in Escape Escape Escape y Escape; do
-  sleep 1
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended after $presses key presses"
-  xdotool key --window "$WINDOW" "$key"
-  presses=$((presses + 1))
-done
+
+# Whether the window shows the archive picture $2 at a place: "all" of its non-black pixels,
+# or "none" (fewer than a tenth).
+shows() {
+  local want=$1 result n m
+  shift
+  result=$("$XTOOL" match "$WINDOW" Pluckstormbrood2.dat "$@") || fail "cannot compare with $1"
+  n=$(awk '{print $2}' <<<"$result"); m=$(awk '{print $4}' <<<"$result")
+  [ "$m" -gt 0 ] || fail "the picture $1 has no pixels to compare"
+  case "$want" in
+    all) [ "$n" -eq "$m" ] ;;
+    none) [ "$n" -lt $((m / 10)) ] ;;
+  esac
+}
+# Waits up to ten seconds (frames are slow under the sanitizers) for a check to hold.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended while waiting for $what"
+    sleep 0.1
+  done
+  fail "never saw $what"
+}
+cursor_hidden() { [ "$("$XTOOL" cursor)" = hidden ]; }
+colours_at_most() { [ "$("$XTOOL" colours "$WINDOW")" -le "$1" ]; }
+colours_at_least() { [ "$("$XTOOL" colours "$WINDOW")" -ge "$1" ]; }
+press_key() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before: $2"
+  xdotool key --window "$WINDOW" "$1"
+}
+press_escape() { press_key Escape "$1"; }
+
+xdotool mousemove --window "$WINDOW" 600 400 2>/dev/null || true
+wait_for "the maker's logo" shows all system/qwlogo.bmp 0 0
+wait_for "the system cursor hidden in release mode" cursor_hidden
+
+press_escape "the intro"
+# Black for its first three and a half seconds.
+wait_for "the intro's black start" colours_at_most 1
+
+press_escape "the main menu"
+wait_for "the main menu's logo" shows all gfx/logo2-small_0.bmp 320 75 centre
+
+press_escape "the quit question"
+# The question has no button where the main menu has "quit".
+wait_for "the quit question" shows none gfx/menuitem_0.bmp 320 370 centre
+press_key y "the credits"
+# The wipe over the sky, and no logo of the menu.
+wait_for "the credits' sky" colours_at_least 100
+shows none gfx/logo2-small_0.bmp 320 75 centre || fail "the credits still show the main menu's logo"
+
+press_escape "the end"
 expect_clean_end "the program did not end after the credits"
 echo "xvfb-release: ok"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 #include <stdexcept>
 
 std::ostream& operator<<(std::ostream& out, const Point& point)
@@ -9,12 +10,21 @@ std::ostream& operator<<(std::ostream& out, const Point& point)
     return out << "(" << point.x << ", " << point.y << ")";
 }
 
+std::ostream& operator<<(std::ostream& out, const Rect& rect)
+{
+    return out << "(" << rect.left << ", " << rect.top << ")-(" << rect.right << ", " << rect.bottom << ")";
+}
+
+Rect toRect(const RECT& rect)
+{
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
 std::ostream& operator<<(std::ostream& out, const Blit& blit)
 {
     out << blit.image;
     if (blit.frame >= 0) out << "#" << blit.frame;
-    out << " at " << blit.at() << " from (" << blit.source.left << ", " << blit.source.top << ")-("
-        << blit.source.right << ", " << blit.source.bottom << ")";
+    out << " at " << blit.at() << " from " << blit.source;
     if (blit.scale != 1.0) out << " x" << blit.scale;
     return out;
 }
@@ -55,12 +65,36 @@ std::vector<Blit> blitsOf(const platform::DrawFrame& frame, const std::string& i
         if (!image.empty() && blit.image != image) continue;
         blit.x = record.x;
         blit.y = record.y;
-        blit.source = record.source;
-        blit.dest = record.dest;
+        blit.source = toRect(record.source);
+        blit.dest = toRect(record.dest);
         blit.scale = record.scale;
         found.push_back(blit);
     }
     return found;
+}
+
+std::vector<std::string> describe(const std::vector<Blit>& blits)
+{
+    std::vector<std::string> lines;
+    for (const Blit& blit : blits) {
+        std::ostringstream line;
+        line << blit;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+std::vector<std::string> placesOf(const std::vector<Blit>& blits)
+{
+    std::vector<std::string> lines;
+    for (const Blit& blit : blits) {
+        std::ostringstream line;
+        line << blit.image;
+        if (blit.frame >= 0) line << "#" << blit.frame;
+        line << " at " << blit.at();
+        lines.push_back(line.str());
+    }
+    return lines;
 }
 
 std::vector<int> frameIndexes(const std::vector<Blit>& blits)

@@ -26,14 +26,25 @@ struct Point {
 };
 std::ostream& operator<<(std::ostream& out, const Point& point);
 
+// A rectangle that compares and prints: left and top inclusive, right and bottom exclusive.
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const Rect&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Rect& rect);
+Rect toRect(const RECT& rect);
+
 // One blit of an image.
 struct Blit {
     std::string image;
     int frame = -1;
     int x = 0;  // where the hotspot landed, cut toward zero
     int y = 0;
-    RECT source;
-    RECT dest;  // before clipping
+    Rect source;
+    Rect dest;  // before clipping
     double scale = 1.0;
 
     Point at() const { return {x, y}; }
@@ -58,6 +69,11 @@ private:
 
 // Every blit of the frame, in order; with an image name, only that image's.
 std::vector<Blit> blitsOf(const platform::DrawFrame& frame, const std::string& image = "");
+// Each blit as it prints ("gfx/sparc#37 at (200, 100) from (0, 0)-(4, 4)"), for comparing
+// whole lists of blits in one check.
+std::vector<std::string> describe(const std::vector<Blit>& blits);
+// Only what each blit showed and where: "gfx/sparc#37 at (200, 100)".
+std::vector<std::string> placesOf(const std::vector<Blit>& blits);
 // The frame indexes of the blits, in order.
 std::vector<int> frameIndexes(const std::vector<Blit>& blits);
 // The images of the frame in the order of their first blit.

@@ -11,7 +11,10 @@
 #include "tests/support/TempWorkDir.h"
 #include "tests/support/WavFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 namespace {
 
@@ -69,13 +72,23 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"system/qwlogoglint", 4},  {"system/halftone32", 16},
     {"gfx/hud", 6},             {"gfx/fighter-2", 9},
     {"gfx/fighter", 9},         {"gfx/shield2", 11},
-    {"gfx/laser", 3},           {"gfx/menuitem", 4},
-    {"gfx/chicken-red", 9},
+    {"gfx/laser", 3},           {"gfx/fighter360", 32},
+    {"gfx/menuitem", 4},        {"gfx/chicken-red", 9},
 };
 
-std::string tone(int frames)
+// Each music piece a tone of its own, away from the effects' 440 Hz, so that what plays
+// can be told by ear (musicPiece).
+const std::pair<const char*, double> MUSIC_TONES[] = {
+    {"sfx/justtofunk0.wav", 250.0}, {"sfx/justtofunk1.wav", 310.0}, {"sfx/justtofunk2.wav", 370.0},
+    {"sfx/justtofunk3.wav", 520.0}, {"sfx/justtofunk4.wav", 580.0}, {"sfx/justtofunk5.wav", 640.0},
+    {"sfx/shortage0.wav", 700.0},   {"sfx/shortage1.wav", 760.0},   {"sfx/shortage2.wav", 820.0},
+    {"sfx/shortage3.wav", 880.0},   {"sfx/mod0.wav", 940.0},        {"sfx/mod1.wav", 1000.0},
+    {"sfx/mod2.wav", 1060.0},
+};
+
+std::string tone(int frames, double hz = 440.0)
 {
-    return samples16(sineTone(frames, 440.0, 4000.0));
+    return samples16(sineTone(frames, hz, 4000.0));
 }
 
 void writeAssets()
@@ -106,15 +119,53 @@ void writeAssets()
     const WavSpec spec;
     writeWav("sfx/modformatsample.wav", spec, tone(4));
     for (const char* sound : SOUNDS) {
-        const std::string name = sound;
         // Music pieces of half a second, effects of a tenth.
-        const bool music = name.find("justtofunk") != std::string::npos ||
-                           name.find("shortage") != std::string::npos || name.rfind("sfx/mod", 0) == 0;
-        writeWav(name, spec, tone(music ? 11025 : 2205));
+        const double hz = musicToneHz(sound);
+        writeWav(sound, spec, hz > 0.0 ? tone(11025, hz) : tone(2205));
     }
 }
 
 }  // namespace
+
+double musicToneHz(const std::string& piece)
+{
+    for (const auto& [name, hz] : MUSIC_TONES) {
+        if (piece == name) return hz;
+    }
+    return 0.0;
+}
+
+std::string musicPiece(const std::vector<int>& samples, size_t from, size_t to)
+{
+    to = std::min(to, samples.size());
+    if (from >= to) return "";
+    double energy = 0.0;
+    for (size_t i = from; i < to; ++i) energy += double(samples[i]) * samples[i];
+    const double n = double(to - from);
+    // Quieter than a hundredth of a piece's level: silence.
+    if (energy / n < 40.0 * 40.0 / 2.0) return "";
+    std::string best = "?";
+    double bestShare = 0.5;
+    for (const auto& [name, hz] : MUSIC_TONES) {
+        // Goertzel: the power at hz, as a share of the window's energy.
+        const double w = 2.0 * std::numbers::pi * hz / 22050.0;
+        const double c = 2.0 * std::cos(w);
+        double s1 = 0.0;
+        double s2 = 0.0;
+        for (size_t i = from; i < to; ++i) {
+            const double s0 = samples[i] + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        const double power = s1 * s1 + s2 * s2 - c * s1 * s2;
+        const double share = 2.0 * power / (n * energy);
+        if (share > bestShare) {
+            bestShare = share;
+            best = name;
+        }
+    }
+    return best;
+}
 
 bool hasEvent(const std::vector<std::string>& events, const std::string& event)
 {

@@ -44,3 +44,10 @@ protected:
 };
 
 bool hasEvent(const std::vector<std::string>& events, const std::string& event);
+
+// The tone the fixture gives a music piece ("sfx/justtofunk0.wav"), in Hz; 0 for the other
+// sounds, which are all 440 Hz.
+double musicToneHz(const std::string& piece);
+// Which music piece a stretch of a captured channel (at 22050 Hz) plays: its name, "" for
+// silence, "?" for anything else.
+std::string musicPiece(const std::vector<int>& samples, size_t from, size_t to);

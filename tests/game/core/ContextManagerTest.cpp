@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "Global.h"
+#include "engine/Sprite.h"
 #include "engine/Surface.h"
 #include "engine/SurfaceChain.h"
 #include "engine/VynDraw.h"
 #include "engine/VynInput.h"
 #include "engine/Vyn.h"
+#include "engine/VynInput.h"
 #include "game/core/Context.h"
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessInput.h"
 #include "platform/headless/HeadlessVideo.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/GameFixture.h"
 
 namespace {
@@ -203,11 +206,111 @@ TEST_F(ContextManagerTest, AScreenPushedDuringAnUpdateRunsFromTheNextFrame)
         }
     };
     stack().push(first);
-    vyn->pVynDraw->pBackSurface->fill(nullptr, 0);
+    vyn->pVynInput->setMousePosition(200, 150, 0);
+    DrawRecorder drawn;
     runFrame();
     EXPECT_EQ(takeJournal(), (Lines{"first activate", "first update"}));
+    // The cursor already follows the new top screen in the frame that pushed it.
+    const std::vector<Blit> cursor = blitsOf(drawn.last(), "gfx/fork");
+    ASSERT_EQ(cursor.size(), 1u);
+    EXPECT_EQ(cursor[0].at(), (Point{200, 150}));
     runFrame();
     EXPECT_EQ(takeJournal(), (Lines{"first deactivate", "second activate", "second update"}));
+
+    // And a new top screen without it takes the cursor away in the same frame.
+    RecordingScreen* third = screen("third");
+    second->onUpdate = [&](RecordingScreen&) {
+        if (stack().top() == second) {
+            stack().push(third);
+        }
+    };
+    runFrame();
+    EXPECT_TRUE(blitsOf(drawn.last(), "gfx/fork").empty());
+}
+
+// The cursor is drawn at the mouse with its hotspot, after the screen, and screen-fixed:
+// the camera does not move it. The wipe comes over both.
+TEST_F(ContextManagerTest, TheCursorIsDrawnAtTheMouseOverTheScreenAndUnderTheWipe)
+{
+    RecordingScreen* menu = screen("menu");
+    menu->showCursor = true;
+    menu->wipe = true;
+    menu->onUpdate = [](RecordingScreen&) {
+        global->imgHeart->draw(vyn->pVynDraw->pBackSurface, 10, 10, nullptr, nullptr, 1.0);
+    };
+    stack().push(menu);
+    vyn->pVynInput->setMousePosition(321.7, 99.2, 0);
+    vyn->cameraX = 50.0;
+    menu->savedCameraX = 50.0;
+    DrawRecorder drawn;
+    runFrame();
+    const platform::DrawFrame& frame = drawn.last();
+    const std::vector<Blit> cursor = blitsOf(frame, "gfx/fork");
+    ASSERT_EQ(cursor.size(), 1u);
+    EXPECT_EQ(cursor[0].at(), (Point{321, 99}));
+    EXPECT_EQ(cursor[0].topLeft(), (Point{321 - 6, 99 - 6}));
+    EXPECT_LT(firstDrawOf(frame, "gfx/heart"), firstDrawOf(frame, "gfx/fork"));
+    EXPECT_LT(firstDrawOf(frame, "gfx/fork"), firstDrawOf(frame, "system/halftone32"));
+    menu->showCursor = false;
+    runFrame();
+    EXPECT_TRUE(blitsOf(drawn.last(), "gfx/fork").empty());
+}
+
+// A covered screen keeps the camera it had; when it comes back on top its objects are
+// drawn where they were, whatever the screen above did with the camera.
+TEST_F(ContextManagerTest, TheCameraIsSavedWhenAScreenIsCoveredAndPutBackWhenItReturns)
+{
+    RecordingScreen* below = screen("below");
+    below->children.append(new Sprite(100, 100, global->imgHeart));
+    stack().push(below);
+    DrawRecorder drawn;
+    runFrame();
+    vyn->cameraX = 30.0;
+    runFrame();
+    ASSERT_EQ(blitsOf(drawn.last(), "gfx/heart").size(), 1u);
+    EXPECT_EQ(blitsOf(drawn.last(), "gfx/heart")[0].at(), (Point{70, 100}));
+
+    RecordingScreen* above = screen("above");
+    above->savedCameraX = -200.0;
+    above->bDead = true;
+    stack().push(above);
+    runFrame();
+    EXPECT_EQ(vyn->cameraX, -200.0) << "the screen on top brings its own camera";
+    above->finished = true;
+    runFrame();
+    runFrame();
+    EXPECT_EQ(vyn->cameraX, 30.0);
+    ASSERT_EQ(blitsOf(drawn.last(), "gfx/heart").size(), 1u);
+    EXPECT_EQ(blitsOf(drawn.last(), "gfx/heart")[0].at(), (Point{70, 100}));
+}
+
+// The wipe's tiles lie on a 32-pixel grid; the front of the dissolve moves one diagonal a
+// frame, and a tile fades one frame a frame behind it until it vanishes.
+TEST_F(ContextManagerTest, TheWipeDrawsItsTilesOnTheGridWithTheFramesOfTheFront)
+{
+    DrawRecorder drawn;
+    auto tileAt = [&](int x, int y) {
+        for (const Blit& tile : blitsOf(drawn.pending(), "system/halftone32")) {
+            if (tile.at() == Point{x, y}) return tile.frame;
+        }
+        return -1;
+    };
+    HalftoneWipe& wipe = stack().wipe;
+    wipe.start();
+    wipe.update();
+    EXPECT_EQ(blitsOf(drawn.pending(), "system/halftone32").size(), 300u);
+    EXPECT_EQ(tileAt(0, 0), 15);
+    EXPECT_EQ(tileAt(608, 448), 15);
+    wipe.step = 30;
+    drawn.clear();
+    wipe.update();
+    EXPECT_EQ(tileAt(0, 0), -1) << "passed long ago";
+    EXPECT_EQ(tileAt(480, 0), -1) << "diagonal 15 has just vanished";
+    EXPECT_EQ(tileAt(512, 0), 1);
+    EXPECT_EQ(tileAt(64, 448), 1) << "row 14, column 2";
+    EXPECT_EQ(tileAt(608, 448), 15);
+    EXPECT_EQ(tileAt(608, 320), 14) << "row 10, column 19: one diagonal behind the front";
+    wipe.finish();
 }
 
 TEST_F(ContextManagerTest, IsTimeIsTrueInExactlyOneFrameOfTheScreensOwnClock)

@@ -15,6 +15,7 @@
 #include "game/effects/Oscillator.h"
 #include "game/effects/Smoke.h"
 #include "platform/Random.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -122,19 +123,32 @@ TEST_F(EffectsTest, ScrollOffsetWrapsIntoTheScreen)
     EXPECT_DOUBLE_EQ(sky.x, 0.5);
 }
 
-TEST_F(EffectsTest, TheTileIsBlittedInOneToFourParts)
+// The tile's point at the scroll offset lands on the screen's top-left corner; what is cut
+// off on the left and at the top comes again on the right and at the bottom.
+TEST_F(EffectsTest, TheTileIsDrawnInPiecesThatWrapAround)
 {
     const struct {
         double x, y;
-        int blits;
-    } cases[] = {{0, 0, 1}, {0.5, 0, 2}, {0, 10, 2}, {100.5, 50.25, 4}};
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {0, 0, {"gfx/salmonsky-tile at (0, 0) from (0, 0)-(640, 480)"}},
+        {0.5, 0,
+         {"gfx/salmonsky-tile at (0, 0) from (0, 0)-(640, 480)", "gfx/salmonsky-tile at (640, 0) from (0, 0)-(0, 480)"}},
+        {0, 10,
+         {"gfx/salmonsky-tile at (0, 0) from (0, 10)-(640, 480)", "gfx/salmonsky-tile at (0, 470) from (0, 0)-(640, 10)"}},
+        {100.5, 50.25,
+         {"gfx/salmonsky-tile at (0, 0) from (100, 50)-(640, 480)",
+          "gfx/salmonsky-tile at (0, 430) from (100, 0)-(640, 50)",
+          "gfx/salmonsky-tile at (540, 0) from (0, 50)-(100, 480)",
+          "gfx/salmonsky-tile at (540, 430) from (0, 0)-(100, 50)"}},
+    };
     for (const auto& c : cases) {
         Background sky(true);
         vyn->cameraX = c.x;
         vyn->cameraY = c.y;
-        vyn->surfacesDrawn = 0;
+        DrawRecorder drawn;
         sky.update();
-        EXPECT_EQ(vyn->surfacesDrawn, c.blits) << c.x << ", " << c.y;
+        EXPECT_EQ(describe(blitsOf(drawn.pending())), c.pieces) << c.x << ", " << c.y;
     }
 }
 
@@ -230,23 +244,44 @@ TEST_F(EffectsTest, SparcsMoveWithoutDragAndTakeTheirFrameFromTheirAge)
     EXPECT_EQ(sparc.x, 14.0);
 }
 
-// Each case dies in a child process that shares this folder, so the parent reads the
-// report from the log the child appended to.
-TEST_F(EffectsTest, SparcsAreDrawnInScreenCoordinates)
+// A sparc is drawn where it has moved to, in screen coordinates (the camera is away from
+// 0), with the frame of its heading in the age row of its life before this frame's loss:
+// four rows of 32 headings for sparks, twenty age frames for smoke.
+TEST_F(EffectsTest, SparcsAreDrawnWithTheFrameOfTheirAgeInScreenCoordinates)
 {
-    Surface* back = vyn->pVynDraw->pBackSurface;
-    back->fill(nullptr, 0);
-    vyn->cameraX = 100.0;
-    vyn->cameraY = 50.0;
-    Explosion burst(200, 100, 1, 3.0, 0.0, FULL_CIRCLE);
-    burst.sparcs[0].vx = 0.0;
-    burst.sparcs[0].vy = 0.0;
-    burst.sparcs[0].life = 5.0;
-    burst.update();
-    EXPECT_NE(back->dxSurf->pixel(200, 100), 0u);
-    EXPECT_EQ(back->dxSurf->pixel(100, 50), 0u);
+    vyn->cameraX = 30.0;
+    vyn->cameraY = 20.0;
+    const struct {
+        double life;
+        int sparkFrame;
+        int smokeFrame;
+    } cases[] = {{5.0, 7, 0}, {3.8, 7, 4}, {3.7, 32 + 7, 5}, {2.4, 64 + 7, 10}, {1.2, 96 + 7, 15}, {0.1, 96 + 7, 19}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.life);
+        Explosion burst(100, 50, 1, 3.0, 0.0, FULL_CIRCLE);
+        Smoke puff(100, 50, 1, 3.0, 0.0, FULL_CIRCLE);
+        for (Sparc* sparc : {&burst.sparcs[0], &puff.sparcs[0]}) {
+            sparc->vx = 2.0;
+            sparc->vy = -1.0;
+            sparc->life = c.life;
+        }
+        burst.sparcs[0].frameBase = 7;
+        DrawRecorder drawn;
+        burst.update();
+        puff.update();
+        const std::vector<Blit> sparks = blitsOf(drawn.pending(), "gfx/sparc");
+        const std::vector<Blit> smoke = blitsOf(drawn.pending(), "gfx/smoke");
+        ASSERT_EQ(sparks.size(), 1u);
+        ASSERT_EQ(smoke.size(), 1u);
+        EXPECT_EQ(sparks[0].frame, c.sparkFrame);
+        EXPECT_EQ(smoke[0].frame, c.smokeFrame);
+        EXPECT_EQ(sparks[0].at(), (Point{102, 49}));
+        EXPECT_EQ(smoke[0].at(), (Point{102, 49}));
+    }
 }
 
+// Each case dies in a child process that shares this folder, so the parent reads the
+// report from the log the child appended to.
 TEST_F(EffectsTest, TooManySparcsOrASpeedThatIsNotANumberIsFatal)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
@@ -314,27 +349,67 @@ TEST_F(EffectsTest, AFeatherSlowsDownFallsAndDies)
     }
 }
 
+// The feather turns through its eight frames at half the pace of its spin and is drawn
+// relative to the camera.
+TEST_F(EffectsTest, AFeatherIsDrawnWithHalfItsSpinAsItsFrame)
+{
+    vyn->cameraX = 10.0;
+    vyn->cameraY = 5.0;
+    Feather feather(300, 200);
+    feather.vx = 4.0;
+    feather.vy = -3.0;
+    feather.spin.value = 5;
+    feather.spin.step = 1;
+    DrawRecorder drawn;
+    std::vector<int> frames;
+    std::vector<Point> places;
+    for (int i = 0; i < 6; ++i) {
+        drawn.clear();
+        feather.update();
+        const std::vector<Blit> blits = blitsOf(drawn.pending(), "gfx/feather");
+        ASSERT_EQ(blits.size(), 1u);
+        frames.push_back(blits[0].frame);
+        places.push_back(blits[0].at());
+    }
+    EXPECT_EQ(frames, (std::vector<int>{3, 3, 4, 4, 5, 5}));
+    // Slowed by half a pixel a frame and falling 2 pixels a frame more: (303.5, 199.5), then
+    // (306.5, 199.5) less the camera.
+    EXPECT_EQ(places[0], (Point{293, 194}));
+    EXPECT_EQ(places[1], (Point{296, 194}));
+}
+
+// The flame's frame is its size in the row that the frame counter's parity picks, drawn
+// where its owner put it, relative to the camera.
 TEST_F(EffectsTest, EngineFlameStepsTowardItsSizeAndFlickers)
 {
+    vyn->cameraX = 10.0;
     EngineFlame flame;
     flame.targetSize = 3;
     flame.rowLength = 6;
+    flame.x = 50;
+    flame.y = 60;
+    vyn->frameCount = 0;
+    DrawRecorder drawn;
     std::vector<int> sizes;
     for (int i = 0; i < 5; ++i) {
         flame.update();
         sizes.push_back(flame.size);
-        const int row = (vyn->frameCount & 1) != 0 ? 6 : 0;
-        EXPECT_EQ(flame.pFrame, global->imgEngine->getSurf(flame.size + row));
         vyn->frameCount++;
     }
     EXPECT_EQ(sizes, (std::vector<int>{1, 2, 3, 3, 3}));
+    const std::vector<Blit> drawnFlames = blitsOf(drawn.pending(), "gfx/engine");
+    EXPECT_EQ(frameIndexes(drawnFlames), (std::vector<int>{1, 2 + 6, 3, 3 + 6, 3}));
+    ASSERT_FALSE(drawnFlames.empty());
+    EXPECT_EQ(drawnFlames[0].at(), (Point{40, 60}));
     flame.targetSize = 1;
     flame.update();
     EXPECT_EQ(flame.size, 2);
 
+    drawn.clear();
     flame.enabled = false;
     flame.update();
     EXPECT_EQ(flame.size, 2);
+    EXPECT_TRUE(drawn.pending().records.empty());
 }
 
 TEST_F(EffectsTest, ASmokingFlameBurnsAtFiveEvenAtLowDetail)

@@ -12,11 +12,16 @@
 #include "game/scenes/IntroChicken.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "engine/Font.h"
+#include "engine/Version.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -83,8 +88,11 @@ TEST_F(LogoIntroTest, LogoPlaysItsJingleGlintsAndEnds)
 
     int firstGlint = 0;
     int ended = 0;
-    std::vector<std::string> stops;
+    // The glint's frames as drawn, by update; each must come over the picture.
+    std::map<int, int> glintFrames;
+    DrawRecorder drawn;
     for (int n = 1; n <= 210 && ended == 0; ++n) {
+        drawn.clear();
         auto events = frame();
         if (global->contextStack->top() != logo) {
             ended = n;
@@ -92,9 +100,20 @@ TEST_F(LogoIntroTest, LogoPlaysItsJingleGlintsAndEnds)
             break;
         }
         if (firstGlint == 0 && countChildren(*logo, isGlint) > 0) firstGlint = n;
+        const std::vector<Blit> picture = blitsOf(drawn.last(), "system/qwlogo");
+        ASSERT_EQ(picture.size(), 1u) << "update " << n;
+        EXPECT_EQ(picture[0].at(), (Point{0, 0}));
+        for (const Blit& glint : blitsOf(drawn.last(), "system/qwlogoglint")) {
+            EXPECT_EQ(glint.at(), (Point{418, 377}));
+            EXPECT_LT(firstDrawOf(drawn.last(), "system/qwlogo"), firstDrawOf(drawn.last(), "system/qwlogoglint"));
+            glintFrames[n] = glint.frame;
+        }
     }
     EXPECT_EQ(firstGlint, glintUpdate);
     EXPECT_EQ(ended, endUpdate);
+    // Each of the chain's four frames once, from the update that makes the glint.
+    EXPECT_EQ(glintFrames, (std::map<int, int>{{glintUpdate, 0}, {glintUpdate + 1, 1}, {glintUpdate + 2, 2},
+                                                {glintUpdate + 3, 3}}));
 }
 
 TEST_F(LogoIntroTest, TheJingleStartsWhenTheLogoIsBuilt)
@@ -120,11 +139,12 @@ TEST_F(LogoIntroTest, SkippingTheLogoBeforeTheGlintLeavesNoGlint)
     releaseEscape();
     EXPECT_NE(global->contextStack->top(), logo);
     EXPECT_TRUE(hasEvent(events, "stop sfx/melorise.wav"));
-    // The logo was deleted with its clock: nothing is left to make the glint.
-    for (int n = 0; n < 100; ++n) {
-        frame();
-        EXPECT_EQ(global->contextStack->top(), &bottom);
-        EXPECT_EQ(countChildren(bottom, isGlint), 0);
+    // Past the glint's time nothing of the logo is drawn any more, the glint least of all.
+    DrawRecorder drawn;
+    for (int n = 0; n < 100; ++n) frame();
+    for (const platform::DrawFrame& picture : drawn.frames()) {
+        EXPECT_EQ(firstDrawOf(picture, "system/qwlogoglint"), -1);
+        EXPECT_EQ(firstDrawOf(picture, "system/qwlogo"), -1);
     }
 }
 
@@ -213,29 +233,56 @@ TEST_F(LogoIntroTest, IntroTimeLine)
     EXPECT_EQ(global->contextStack->music, nullptr);
 }
 
-// What is drawn in the first five scenes: nothing, one logo, the title with the version,
-// the title with its overlay and the version, and nothing again before the solar system.
+// What is drawn in the first five scenes: nothing, one logo centred, the title with the
+// version right-aligned in the corner, the title with its overlay and the version, and
+// nothing again before the solar system.
 TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
 {
     auto* intro = new ContextIntro();
     global->contextStack->push(intro);
-    // "v2.60qzx": the fixture's fonts have a glyph for each of its eight characters.
-    const int versionGlyphs = 8;
+    using Images = std::vector<std::string>;
+    const Images title = {"system/logo2 at (0, 0)"};
+    const Images overlaid = {"system/logo2 at (0, 0)", "system/logo2-overlay#0 at (318, 101)"};
     const struct {
         double t;
-        int surfaces;
+        Images images;
+        bool version;
     } cases[] = {
-        {1.0, 0}, {3.4, 0}, {3.6, 1}, {5.0, 1}, {6.5, 1}, {7.5, 0}, {8.6, 0},
-        {9.0, 1 + versionGlyphs}, {11.5, 2 + versionGlyphs}, {14.0, 0}, {15.1, 0},
+        {1.0, {}, false},
+        {3.4, {}, false},
+        {3.6, {"system/vynDX at (320, 240)"}, false},
+        {5.0, {"system/Glimmerdyne at (320, 240)"}, false},
+        {6.5, {"channelLogo at (320, 240)"}, false},
+        {7.5, {}, false},
+        {8.6, {}, false},
+        {9.0, title, true},
+        {11.5, overlaid, true},
+        {14.0, {}, false},
+        {15.1, {}, false},
     };
+    DrawRecorder drawn;
     int update = 0;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
         const int target = updateOfTime(c.t, true);
         while (update < target) {
+            drawn.clear();
             frame();
             update++;
         }
-        EXPECT_EQ(vyn->surfacesDrawn, c.surfaces) << "at " << c.t << " s";
+        std::vector<Blit> images = blitsOf(drawn.last());
+        // Without the version's glyphs, looked at below.
+        std::erase_if(images, [](const Blit& blit) { return blit.image == "system/myriad9pt"; });
+        EXPECT_EQ(placesOf(images), c.images);
+        const auto version = printsOf(drawn.last(), "system/myriad9pt");
+        ASSERT_EQ(version.size(), c.version ? 1u : 0u);
+        if (c.version) {
+            EXPECT_EQ(version[0].text, std::string("v") + version::VERSION);
+            EXPECT_EQ((Point{version[0].x, version[0].y}), (Point{638, 470}));
+            EXPECT_EQ(version[0].value, static_cast<uint32_t>(Font::RIGHT));
+            // Printed over the pictures.
+            EXPECT_EQ(drawOrder(drawn.last()).back(), "system/myriad9pt");
+        }
     }
     EXPECT_EQ(intro->children.pHead, nullptr);
     while (update < updateOfTime(15.2, true)) {
@@ -247,6 +294,129 @@ TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
     for (ListItem* item = intro->children.pHead; item != nullptr; item = item->pNext) children++;
     EXPECT_EQ(children, 16);
     EXPECT_EQ(vyn->cameraX, 640.0);
+}
+
+// The pan: the sky follows the camera, the bodies stand at their table's x on y 239 and
+// slide into view until earth is in the middle; the captions are centred under them.
+TEST_F(LogoIntroTest, ThePanBringsEarthToTheMiddleUnderItsCaptions)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    DrawRecorder drawn;
+    auto runTo = [&](double t) {
+        for (int n = static_cast<int>(intro->elapsed / vyn->timer.period + 0.5); n < updateOfTime(t, true); ++n) {
+            drawn.clear();
+            frame();
+        }
+    };
+    runTo(18.0);
+    const auto captions = printsOf(drawn.last(), "system/alphabet");
+    ASSERT_EQ(captions.size(), 1u);
+    EXPECT_EQ(captions[0].text, "space");
+    EXPECT_EQ((Point{captions[0].x, captions[0].y}), (Point{320, 400}));
+    EXPECT_EQ(captions[0].value, static_cast<uint32_t>(Font::CENTRED));
+
+    while (vyn->cameraX != introPlanetX[ContextIntro::EARTH] - 320) {
+        ASSERT_LT(intro->elapsed, 60.0) << "the pan never reached earth";
+        drawn.clear();
+        frame();
+    }
+    // That frame drew before its step of the pan; the next draws with earth in the middle.
+    frame();
+    const platform::DrawFrame& picture = drawn.last();
+    EXPECT_EQ(drawOrder(picture).front(), "gfx/salmonsky-tile");
+    const std::vector<Blit> bodies = blitsOf(picture, "gfx/planet");
+    // Mars, earth, venus and mercury are on the screen; the rest lie beyond its edges.
+    EXPECT_EQ(frameIndexes(bodies), (std::vector<int>{6, 7, 8, 9}));
+    std::vector<Point> places;
+    for (const Blit& body : bodies) places.push_back(body.at());
+    EXPECT_EQ(places, (std::vector<Point>{{208, 239}, {320, 239}, {410, 239}, {501, 239}}));
+}
+
+// The hero comes in from the right with his flame behind him; his shot hits the last
+// chicken, which flaps twice as fast from then on and flies off.
+TEST_F(LogoIntroTest, TheHitChickenFlapsTwiceAsFast)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    while (intro->elapsed < 60.7) frame();
+    ASSERT_NE(intro->chicken, nullptr);
+    ASSERT_NE(intro->hero, nullptr);
+    DrawRecorder drawn;
+    std::vector<int> wingsBefore;
+    std::vector<int> wingsAfter;
+    bool heroSeen = false;
+    for (int n = 0; n < 200 && wingsAfter.size() < 12; ++n) {
+        const bool wasHit = intro->chicken->hit;
+        drawn.clear();
+        frame();
+        // It comes in from beyond the right edge.
+        const std::vector<Blit> chicken = blitsOf(drawn.last(), "gfx/chicken-intro40Left");
+        ASSERT_LE(chicken.size(), 1u);
+        if (!chicken.empty()) {
+            EXPECT_EQ(chicken[0].at(), (Point{static_cast<int>(intro->chicken->x - vyn->cameraX), 260}));
+            (wasHit ? wingsAfter : wingsBefore).push_back(chicken[0].frame);
+        }
+
+        const std::vector<Blit> hero = blitsOf(drawn.last(), "gfx/fighter-sideview");
+        if (!hero.empty()) {
+            heroSeen = true;
+            const int heroX = static_cast<int>(intro->hero->x - vyn->cameraX);
+            EXPECT_EQ(hero[0].at(), (Point{heroX, 260}));
+            EXPECT_EQ(hero[0].frame, 0);
+            // The flame trails him on the right, once it is on the screen too.
+            const std::vector<Blit> flame = blitsOf(drawn.last(), "gfx/engine");
+            if (heroX < 600) {
+                ASSERT_EQ(flame.size(), 1u);
+                EXPECT_EQ(flame[0].at(), (Point{static_cast<int>(intro->hero->x + 16 - vyn->cameraX), 265}));
+                EXPECT_LT(firstDrawOf(drawn.last(), "gfx/engine"), firstDrawOf(drawn.last(), "gfx/fighter-sideview"));
+            }
+        }
+    }
+    EXPECT_TRUE(heroSeen);
+    ASSERT_GE(wingsBefore.size(), 10u);
+    ASSERT_EQ(wingsAfter.size(), 12u);
+    // One wing step a frame before the hit, two after (a step that turns at an end of the
+    // beat comes back to where it was).
+    for (size_t i = 1; i < wingsBefore.size(); ++i) {
+        EXPECT_EQ(std::abs(wingsBefore[i] - wingsBefore[i - 1]), 1) << i;
+    }
+    for (size_t i = 2; i < wingsAfter.size(); ++i) {
+        const int step = std::abs(wingsAfter[i] - wingsAfter[i - 1]);
+        EXPECT_TRUE(step == 2 || step == 0) << i << ": " << wingsAfter[i - 1] << " to " << wingsAfter[i];
+    }
+}
+
+// From 69.8 s the hero flies back to the right, facing it, with his flame behind him on
+// the left, trailing smoke.
+TEST_F(LogoIntroTest, TheHeroFliesOffToTheRightTrailingSmoke)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    while (intro->elapsed < 69.8 + 3.0) frame();
+    DrawRecorder drawn;
+    frame();
+    frame();
+    const platform::DrawFrame& picture = drawn.last();
+    const std::vector<Blit> hero = blitsOf(picture, "gfx/fighter-sideview");
+    ASSERT_EQ(hero.size(), 1u);
+    EXPECT_EQ(hero[0].frame, 1);
+    const int heroX = static_cast<int>(intro->hero->x - vyn->cameraX);
+    EXPECT_EQ(hero[0].at(), (Point{heroX, 260}));
+    // 69.8 s put him 540 left of the camera, and each frame from then on 10 pixels further.
+    const int framesSince = static_cast<int>(std::lround((intro->elapsed - 69.8) / vyn->timer.period));
+    EXPECT_EQ(heroX, -540 + 10 * framesSince);
+    const std::vector<Blit> flame = blitsOf(picture, "gfx/engine");
+    ASSERT_EQ(flame.size(), 1u);
+    EXPECT_EQ(flame[0].at(), (Point{heroX - 16, 265}));
+    // The puff of twelve made in the frame before, the last drawn, has left where the
+    // flame was then by at most its speed of 1.5 pixels.
+    const std::vector<Blit> smoke = blitsOf(picture, "gfx/smoke");
+    ASSERT_GE(smoke.size(), 12u);
+    for (size_t i = smoke.size() - 12; i < smoke.size(); ++i) {
+        EXPECT_NEAR(smoke[i].x, heroX - 10 - 16, 2.5);
+        EXPECT_NEAR(smoke[i].y, 265, 2.5);
+    }
 }
 
 TEST_F(LogoIntroTest, TheSwarmDrawsEachChickensYBeforeItsX)
