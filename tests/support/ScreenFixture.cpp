@@ -73,7 +73,14 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/hud", 6},             {"gfx/fighter-2", 9},
     {"gfx/fighter", 9},         {"gfx/shield2", 11},
     {"gfx/laser", 3},           {"gfx/fighter360", 32},
-    {"gfx/menuitem", 4},        {"gfx/chicken-red", 9},
+    // Wing frames of every colour as many as of red (the menu chicken's dive shows frame
+    // 8); 32 headings of 8 wing frames; a frame for every crack stage.
+    {"gfx/chicken-red", 9},     {"gfx/chicken-orange", 9},
+    {"gfx/chicken-yellow", 9},  {"gfx/chicken-green", 9},
+    {"gfx/chicken-cyan", 9},    {"gfx/chicken-blue", 9},
+    {"gfx/chicken-purple", 9},  {"gfx/chicken-pink", 9},
+    {"gfx/chicken-attack", 256}, {"gfx/motherEgg", 7},
+    {"gfx/menuitem", 4},
 };
 
 // Each music piece a tone of its own, away from the effects' 440 Hz, so that what plays
