@@ -23,8 +23,7 @@ run_in() {
     "$EXE" >stdout.txt 2>stderr.txt </dev/null) || fail "run in $1: exit status $?"
 }
 
-# Little-endian and big-endian 32-bit numbers at a byte offset of a file.
-le32() { od -An -tu4 -j "$2" -N4 --endian=little "$1" | tr -d ' '; }
+# The big-endian 32-bit number at a byte offset of a file.
 be32() { od -An -tu4 -j "$2" -N4 --endian=big "$1" | tr -d ' '; }
 
 run_in first
