@@ -13,6 +13,9 @@
 #include "game/core/Context.h"
 #include "game/core/ContextManager.h"
 #include "game/effects/MouseBackground.h"
+#include "game/menus/ContextRedefine.h"
+#include "game/menus/MenuChicken.h"
+#include "game/menus/MenuScreens.h"
 #include "game/play/ContextGame.h"
 
 #include <cmath>
@@ -49,12 +52,16 @@ Global::~Global()
     if (contextStack != nullptr) {
         contextStack->deleteOneShowingScreens();
     }
-    Context** screens[] = {&quitConfirm, &controlsMenu, &optionsMenu, &redefineScreen, &mainMenu,
-                           &highScoreOptionsMenu};
-    for (Context** screen : screens) {
-        delete *screen;
-        *screen = nullptr;
-    }
+    auto deleteScreen = [](auto*& screen) {
+        delete screen;
+        screen = nullptr;
+    };
+    deleteScreen(quitConfirm);
+    deleteScreen(controlsMenu);
+    deleteScreen(optionsMenu);
+    deleteScreen(redefineScreen);
+    deleteScreen(mainMenu);
+    deleteScreen(highScoreOptionsMenu);
     delete game;
     game = nullptr;
     delete contextStack;
@@ -336,20 +343,25 @@ void Global::buildDecoration()
     assets.children.append(menuFront);
     menuBack = new ObjectList();
     assets.children.append(menuBack);
+    // The chicken after the sky, so that it flies over it.
     menuBack->children.append(new MouseBackground());
+    menuBack->children.append(new MenuChicken());
 }
 
+// Each screen exists before the screen whose button opens it is built.
 void Global::buildScreens()
 {
-    // The menus proper come later; until then the main menu is a plain screen that Escape
-    // leaves, over the shared decoration.
-    auto* menu = new Context();
-    menu->backObject = menuBack;
-    menu->frontObject = menuFront;
-    menu->showCursor = true;
-    mainMenu = menu;
+    highScoreOptionsMenu = newHighScoreOptionsMenu();
+    redefineScreen = new ContextRedefine();
+    redefineScreen->backObject = menuBack;
+    redefineScreen->frontObject = menuFront;
+    redefineScreen->showCursor = true;
+    controlsMenu = newControlsMenu();
+    optionsMenu = newOptionsMenu();
+    mainMenu = newMainMenu();
+    // The stack's cursor needs the fork image.
     contextStack = new ContextManager();
-    quitConfirm = new Context();
+    quitConfirm = newQuitConfirm();
 }
 
 int angleToFrame(double angle, int frameCount)

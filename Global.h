@@ -10,6 +10,7 @@
 class Context;
 class ContextGame;
 class ContextManager;
+class ContextRedefine;
 class Font;
 class Sound;
 class Sprite;
@@ -30,6 +31,10 @@ public:
     void init();
     void loadAssets();
     void updateLoadingBar();
+    // Steps of init after the loading, public so that tests build the menus over assets
+    // of their own: the shared decoration, then the menu screens and the screen stack.
+    void buildDecoration();
+    void buildScreens();
 
     int loadingStep = 0;
     ObjectList assets;  // owns every asset and the menus' shared decoration
@@ -39,7 +44,7 @@ public:
     Context* mainMenu = nullptr;
     Context* quitConfirm = nullptr;
     Context* optionsMenu = nullptr;
-    Context* redefineScreen = nullptr;
+    ContextRedefine* redefineScreen = nullptr;
     Context* controlsMenu = nullptr;
     Context* highScoreOptionsMenu = nullptr;
     ContextGame* game = nullptr;
@@ -175,8 +180,6 @@ public:
     ObjectList* menuBack = nullptr;
 
 private:
-    void buildDecoration();
-    void buildScreens();
     void loadChain(SurfaceChain*& member, const char* prefix);
     void loadImage(Surface*& member, const char* fileName);
     void loadFont(Font*& member, const char* prefix);

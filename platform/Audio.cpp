@@ -191,6 +191,11 @@ void SoundBuffer::setName(const std::string& name)
     mixer->setName(*voice, name);
 }
 
+void SoundBuffer::note(const std::string& text)
+{
+    mixer->note(text);
+}
+
 // PrimaryBuffer
 
 PrimaryBuffer::PrimaryBuffer(AudioDevice* device) : device(device) {}

@@ -142,6 +142,8 @@ public:
     const WaveFormat& format() const;
     // The name shown in the headless device's event log.
     void setName(const std::string& name);
+    // An event of the owner's for that log (a real device has none).
+    void note(const std::string& text);
 
 private:
     std::shared_ptr<AudioMixer> mixer;

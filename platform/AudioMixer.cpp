@@ -366,6 +366,14 @@ void AudioMixer::event(const char* what, const AudioVoice& voice, const char* su
     }
 }
 
+void AudioMixer::note(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (sink) {
+        sink(text);
+    }
+}
+
 void AudioMixer::play(AudioVoice& voice, bool loop)
 {
     std::lock_guard<std::mutex> lock(mutex);

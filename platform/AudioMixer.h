@@ -114,8 +114,11 @@ public:
     void beginWrite(AudioVoice& voice);
     void endWrite(AudioVoice& voice);
 
-    // Receives "play <name>", "play <name> loop", "stop <name>" and "end <name>".
+    // Receives "play <name>", "play <name> loop", "stop <name>" and "end <name>", and what
+    // owners note of their buffers' contents.
     void setEventSink(EventSink sink);
+    // An event of the buffer's owner, such as the music piece it has just queued.
+    void note(const std::string& text);
 
 private:
     uint64_t outputFrames(const AudioVoice& voice) const;

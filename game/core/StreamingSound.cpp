@@ -163,6 +163,7 @@ void StreamingSound::writeSound(Sound* sound, int room)
     }
     // Nothing of the piece was written to.
     piece->unlock(source, 0, nullptr, 0);
+    dxSoundBuffer->note("music " + sound->fileName);
 }
 
 void StreamingSound::writeSilence(int length, int room)

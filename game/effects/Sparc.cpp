@@ -27,6 +27,7 @@ void scatterSparcs(Sparc* sparcs, int numSparcs, double x, double y, double maxS
         sparc.vx = s * std::cos(angle);
         sparc.vy = s * std::sin(angle);
         sparc.life = s;
+        sparc.frameBase = 0;
         if (spread < FULL_CIRCLE) {
             sparc.life = s * (1 - std::fabs(offset) / (spread / 2));
         }

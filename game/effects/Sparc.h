@@ -5,16 +5,18 @@ constexpr int MAXSPARCS = 250;
 
 class SurfaceChain;
 
+// Plain data without initialisers: a burst sets only the particles it uses, so that a
+// one-particle trail does not clear all MAXSPARCS of them every time one is made.
 struct Sparc {
-    double x = 0.0;  // screen position
-    double y = 0.0;
-    double vx = 0.0;  // pixels per frame
-    double vy = 0.0;
-    double life = 0.0;  // alive while above 0; loses 0.125 a frame
-    int frameBase = 0;  // explosions only: the heading column of the sparc chain
+    double x;  // screen position
+    double y;
+    double vx;  // pixels per frame
+    double vy;
+    double life;  // alive while above 0; loses 0.125 a frame
+    int frameBase;  // explosions only: the heading column of the sparc chain
 };
 
-// Two draws per sparc, in order: the offset within the spread, then the speed. Within a
+// Sets every field of the first numSparcs sparcs. Two draws per sparc, in order: the offset within the spread, then the speed. Within a
 // cone narrower than a full circle the sparcs toward its edge get less life.
 // Returns the heading of each sparc through `angles` when it is not null.
 void scatterSparcs(Sparc* sparcs, int numSparcs, double x, double y, double maxSpeed,

@@ -16,4 +16,9 @@ public:
 
     double vx = 0.0;  // pixels per frame
     double vy = 0.0;
+
+protected:
+    // The game's difficulty, 0 rookie or 1 veteran: the first player's, since both
+    // players' start from the same option.
+    static int gameDifficulty();
 };

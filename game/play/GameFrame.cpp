@@ -9,13 +9,16 @@
 #include "engine/Vyn.h"
 #include "game/core/ContextManager.h"
 #include "game/effects/Background.h"
+#include "game/enemies/Asteroid.h"
 #include "game/menus/PauseScreen.h"
 #include "game/play/Message.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHud.h"
 #include "game/player/PlayerShip.h"
+#include "platform/Random.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -25,6 +28,10 @@ constexpr int SWAY_RIGHT = 600;
 constexpr int DEBUG_LINE_X = 240;
 constexpr int DEBUG_LINE_Y = 20;
 constexpr uint32_t WHITE = 0x00FFFFFF;
+// Decorative fire asteroids cross the sky of the systems after this one.
+constexpr int LAST_SYSTEM_WITHOUT_DECORATION = 7;
+constexpr double DECORATION_BASE_SPEED = 4.0;   // pixels per frame
+constexpr double DECORATION_SPEED_RANGE = 10.0;
 
 }  // namespace
 
@@ -84,9 +91,23 @@ void ContextGame::updateLayers()
     huds[1]->update();
 }
 
+// One on average every 50 frames in system 8, 33 in system 9 and 25 in system 10, from
+// above and left of the screen, flying down to the right. Draws in this order: the
+// chance, the size, y, x.
 void ContextGame::addDecorativeAsteroids()
 {
-    // Systems 8 to 10 get them once asteroids exist.
+    if (system <= LAST_SYSTEM_WITHOUT_DECORATION) {
+        return;
+    }
+    const int odds = 100 / (system - 6);
+    if (platform::rand() % odds != 0) {
+        return;
+    }
+    const int sizeLevel = 4 * (platform::rand() % 2) + 4;
+    const double ay = platform::rand() % 480 - 640;
+    const double ax = -(platform::rand() % 640);
+    effects->children.append(new Asteroid(ax, ay, Asteroid::fire, sizeLevel, std::numbers::pi / 4.0,
+                                          DECORATION_BASE_SPEED, DECORATION_SPEED_RANGE));
 }
 
 // Asking again in later frames does not restart the countdown: the state machine ignores

@@ -4,6 +4,7 @@
 #include "game/core/Context.h"
 #include "game/core/ContextManager.h"
 #include "game/core/SaveData.h"
+#include "game/menus/ContextEnterName.h"
 #include "game/play/ContextGame.h"
 #include "game/player/PlayerData.h"
 
@@ -11,11 +12,11 @@ namespace {
 
 constexpr int SMOKE_PUFFS = 50;
 
-// The hall-of-fame name entry of the player. The screen is not built yet; this is where
-// global->contextStack->push(new ContextEnterName(player)) goes, which covers the scene
-// until the name has been entered.
-void openNameEntry(int /*player*/)
+// The hall-of-fame name entry of the player, which covers the scene until the name has
+// been entered.
+void openNameEntry(int player)
 {
+    global->contextStack->push(new ContextEnterName(player));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/GameFixture.h"
+#include "tests/support/KeyCodes.h"
 
 namespace {
 
@@ -47,13 +49,26 @@ void waitUntilStarted()
 
 TEST_F(ApplicationTest, LeavingTheMainMenuEndsTheProgramInOrder)
 {
-    // Once frames run, a press of Escape ends the main menu and so empties the stack.
-    std::thread player([] {
+    // Once frames run, Escape on the main menu asks "are you sure?", and 'y' ends both the
+    // question and the main menu, which empties the stack.
+    std::atomic<bool> ended = false;
+    std::thread player([&ended] {
         waitUntilStarted();
+        const int yes = keyCodeNamed("Y");  // while the engine is there to name it
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         platform::headless::pressKey(VynInput::KEY_ESCAPE);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        platform::headless::releaseKey(VynInput::KEY_ESCAPE);
+        // Again until the program has ended: a 'y' seen in the frame of the Escape is lost.
+        while (!ended) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            platform::headless::pressKey(yes);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            platform::headless::releaseKey(yes);
+        }
     });
     const int status = CFrameworkApp().run();
+    ended = true;
     player.join();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(global, nullptr);

@@ -78,3 +78,28 @@ expect_clean_end() {
   [ "$status" -eq 0 ] || fail "exit status $status"
   [ "$(log_lines | tail -n 1)" = "Vyn::~Vyn(): Clean exit." ] || fail "log does not end with Clean exit."
 }
+
+# Runs the game on the headless backend with the script $1, its sound log in sound.txt;
+# fails unless it ends by itself with status 0 and a clean log.
+run_script() {
+  local status=0
+  PLUCK_BACKEND=headless PLUCK_SCRIPT="$1" PLUCK_SOUND_LOG=sound.txt "$EXE" >stdout.txt 2>stderr.txt </dev/null \
+    || status=$?
+  [ "$status" -eq 0 ] || fail "the scripted run ended with status $status"
+  [ "$(log_lines | tail -n 1)" = "Vyn::~Vyn(): Clean exit." ] || fail "log does not end with Clean exit."
+}
+
+# The little-endian 32-bit number at a byte offset of a file.
+le32() { od -An -tu4 -j "$2" -N4 --endian=little "$1" | tr -d ' '; }
+
+# The data, and a configuration that starts on the main menu (no logo, no intro).
+start_on_main_menu() {
+  copy_data
+  printf '[Vyn]\r\nbRelease=No\r\n' > Pluckstormbrood2.cfg
+}
+
+# Script lines of frames 1 to 4: the mouse to the top-left corner, where the screen's edges
+# stop it, then at 0.75 pixels a count to (320, 310) for a click on the main menu's "options".
+script_to_options() {
+  printf '%s\n' "1 mouse -2000 -2000" "2 mouse 427 414" "3 button 0 down" "4 button 0 up"
+}

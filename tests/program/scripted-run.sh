@@ -23,8 +23,7 @@ run_in() {
     "$EXE" >stdout.txt 2>stderr.txt </dev/null) || fail "run in $1: exit status $?"
 }
 
-# Little-endian and big-endian 32-bit numbers at a byte offset of a file.
-le32() { od -An -tu4 -j "$2" -N4 --endian=little "$1" | tr -d ' '; }
+# The big-endian 32-bit number at a byte offset of a file.
 be32() { od -An -tu4 -j "$2" -N4 --endian=big "$1" | tr -d ' '; }
 
 run_in first
@@ -42,9 +41,11 @@ expect_log_order "Game has started." "Vyn::~Vyn(): Rendered 2111 frames" "Clean 
 [ "$(be32 logo.png 16)x$(be32 logo.png 20)" = "640x480" ] || fail "logo.png is not 640 x 480"
 
 [ -s sound.txt ] || fail "the sound log is empty"
-bad=$(grep -cvE '^[0-9]+ (play|stop|end) [^ ]+( loop)?$' sound.txt || true)
+bad=$(grep -cvE '^[0-9]+ (play|stop|end|music) [^ ]+( loop)?$' sound.txt || true)
 [ "$bad" -eq 0 ] || fail "sound log lines not in the form 'FRAME EVENT': $(grep -vE '^[0-9]+ ' sound.txt | head -n 3)"
 sort -n -s -k1,1 -c sound.txt || fail "the sound log's frames go down"
+# The intro's first piece is queued in its 25th update, after the logo's 200 frames.
+grep -qx "225 music sfx/justtofunk0.wav" sound.txt || fail "the intro's music is not in the sound log at frame 225"
 
 for file in logo.png sparks.bmp horde.png menu.png sound.txt Pluckstormbrood2.hst Pluckstormbrood2.cfg; do
   cmp -s "$file" "../second/$file" || fail "$file differs between two runs"

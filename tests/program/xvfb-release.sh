@@ -2,9 +2,9 @@
 # Release mode in a real window under Xvfb, screen by screen: the logo shows the maker's
 # picture with the system cursor hidden (the mouse is not tracked here, so nothing but the
 # window's activation hides it); Escape uncovers the intro, black at its start; Escape again
-# the main menu with the game's logo at the top; leaving the main menu uncovers the credits
-# (the sky without that logo); Escape ends them, and with the stack empty the program ends
-# by itself.
+# the main menu with the game's logo at the top; there Escape asks "are you sure?", and 'y'
+# leaves the main menu, which uncovers the credits (the sky without that logo); Escape ends
+# them, and with the stack empty the program ends by itself.
 source "$(dirname "$0")/lib.bash" "$@"
 XTOOL="$BUILD/tests/pluck_xtool"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$XTOOL" ] || fail "needs Xvfb, xdotool and pluck_xtool"
@@ -40,10 +40,11 @@ wait_for() {
 cursor_hidden() { [ "$("$XTOOL" cursor)" = hidden ]; }
 colours_at_most() { [ "$("$XTOOL" colours "$WINDOW")" -le "$1" ]; }
 colours_at_least() { [ "$("$XTOOL" colours "$WINDOW")" -ge "$1" ]; }
-press_escape() {
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before: $1"
-  xdotool key --window "$WINDOW" Escape
+press_key() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before: $2"
+  xdotool key --window "$WINDOW" "$1"
 }
+press_escape() { press_key Escape "$1"; }
 
 xdotool mousemove --window "$WINDOW" 600 400 2>/dev/null || true
 wait_for "the maker's logo" shows all system/qwlogo.bmp 0 0
@@ -56,7 +57,10 @@ wait_for "the intro's black start" colours_at_most 1
 press_escape "the main menu"
 wait_for "the main menu's logo" shows all gfx/logo2-small_0.bmp 320 75 centre
 
-press_escape "the credits"
+press_escape "the quit question"
+# The question has no button where the main menu has "quit".
+wait_for "the quit question" shows none gfx/menuitem_0.bmp 320 370 centre
+press_key y "the credits"
 # The wipe over the sky, and no logo of the menu.
 wait_for "the credits' sky" colours_at_least 100
 shows none gfx/logo2-small_0.bmp 320 75 centre || fail "the credits still show the main menu's logo"

@@ -73,6 +73,14 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/hud", 6},             {"gfx/fighter-2", 9},
     {"gfx/fighter", 9},         {"gfx/shield2", 11},
     {"gfx/laser", 3},           {"gfx/fighter360", 32},
+    // Wing frames of every colour as many as of red (the menu chicken's dive shows frame
+    // 8); 32 headings of 8 wing frames; a frame for every crack stage.
+    {"gfx/chicken-red", 9},     {"gfx/chicken-orange", 9},
+    {"gfx/chicken-yellow", 9},  {"gfx/chicken-green", 9},
+    {"gfx/chicken-cyan", 9},    {"gfx/chicken-blue", 9},
+    {"gfx/chicken-purple", 9},  {"gfx/chicken-pink", 9},
+    {"gfx/chicken-attack", 256}, {"gfx/motherEgg", 7},
+    {"gfx/menuitem", 4},
 };
 
 // Each music piece a tone of its own, away from the effects' 440 Hz, so that what plays
@@ -95,8 +103,11 @@ void writeAssets()
     for (const char* chain : CHAINS) {
         auto found = CHAIN_FRAMES.find(chain);
         const int frames = found != CHAIN_FRAMES.end() ? found->second : 2;
+        // The menu item at the real one's size: the name entry's key caps are cut from it.
+        const bool menuItem = std::string(chain) == "gfx/menuitem";
         for (int i = 0; i < frames; ++i) {
-            writeBmpFile(std::string(chain) + "_" + std::to_string(i) + ".bmp", solidBmp(4, 4, 0x808080 + i));
+            writeBmpFile(std::string(chain) + "_" + std::to_string(i) + ".bmp",
+                         solidBmp(menuItem ? 200 : 4, menuItem ? 25 : 4, 0x808080 + i));
         }
     }
     for (const char* image : IMAGES) {

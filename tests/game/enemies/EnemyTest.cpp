@@ -10,7 +10,7 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerShip.h"
 #include "game/player/PlayerShot.h"
-#include "platform/Random.h"
+#include "tests/support/Seeds.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -50,17 +50,6 @@ protected:
         return kinds;
     }
 };
-
-// A seed whose first draw is odd, so that a chance of 1 in 2 fails.
-unsigned seedWithOddFirstDraw()
-{
-    for (unsigned seed = 1;; ++seed) {
-        platform::srand(seed);
-        if (platform::rand() % 2 == 1) {
-            return seed;
-        }
-    }
-}
 
 TEST_F(EnemyTest, HitsKillsDropsAndScores)
 {
@@ -129,7 +118,8 @@ TEST_F(EnemyTest, HitsKillsDropsAndScores)
          [](Enemy& e) {
              e.dropChance[BONUS_ATOM] = 2;
              e.dropChance[BONUS_ROAST_CHICKEN] = 1;
-             platform::srand(seedWithOddFirstDraw());
+             // An odd draw: the chance of 1 in 2 fails.
+             seedForNextDraw([](int draw) { return draw % 2 == 1; });
              e.hit(100, 0);
          },
          true, 1000, {"roast chicken"}, false},

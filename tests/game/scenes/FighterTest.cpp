@@ -7,6 +7,7 @@
 #include "game/core/ContextManager.h"
 #include "game/core/SaveData.h"
 #include "game/effects/Smoke.h"
+#include "game/menus/ContextEnterName.h"
 #include "game/play/ContextGame.h"
 #include "game/player/PlayerData.h"
 #include "game/scenes/Cutscene.h"
@@ -154,6 +155,16 @@ TEST_F(FighterTest, GameOverShipRisesToTheNameEntryOnlyAboveTheTenthPlace)
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(first->numSparcs, 50);
             ASSERT_NE(dynamic_cast<Smoke*>(first->pNext), nullptr);
+            // The player's name entry covers the scene, which stands still until it is
+            // closed.
+            const auto* entry = dynamic_cast<const ContextEnterName*>(global->contextStack->top());
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->player, c.player);
+            platform::headless::pressKey(VynInput::KEY_ESCAPE);
+            run(1);
+            platform::headless::releaseKey(VynInput::KEY_ESCAPE);
+            EXPECT_EQ(global->contextStack->top(), scene);
+            EXPECT_EQ(ship.Path::y, 240.0);
             const int pause = waitFrames(1.0);
             run(pause);
             frames += pause;

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Global.h"
+#include "engine/Vyn.h"
+#include "game/core/Context.h"
+#include "game/core/ContextManager.h"
+#include "game/effects/Feather.h"
+#include "game/effects/Smoke.h"
+#include "game/menus/MenuChicken.h"
+#include "game/menus/MenuScreens.h"
+#include "platform/Random.h"
+#include "tests/support/DrawRecorder.h"
+#include "tests/support/MenuFixture.h"
+
+namespace {
+
+const std::string FLEE = "play sfx/fx39trimmed.wav";
+const std::string DIVE = "play sfx/rdfx31.wav";
+
+// The chicken answered a click with one of its two sounds.
+bool answered(const std::vector<std::string>& sounds)
+{
+    return hasEvent(sounds, FLEE) || hasEvent(sounds, DIVE);
+}
+
+template <class Kind>
+int countOf(const List& list)
+{
+    int count = 0;
+    for (const ListItem* item = list.pHead; item != nullptr; item = item->pNext) {
+        count += dynamic_cast<const Kind*>(item) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+class MenuChickenTest : public MenuFixture {
+protected:
+    void SetUp() override
+    {
+        MenuFixture::SetUp();
+        // A decorated screen without widgets, so a click reaches the chicken alone.
+        screen = newMenuScreen(nullptr);
+        screen->bDead = true;
+        show(screen);
+    }
+
+    // The chicken placed at (100, 100) at rest, then clicked there or beside it; the sound
+    // events of the click's frame.
+    std::vector<std::string> clickChicken(double besideBy = 0.0)
+    {
+        chicken()->setPosition(100, 100);
+        return click(100 + besideBy, 100);
+    }
+    // Frames until the chicken is in the state; the seconds they took.
+    double runUntil(int state, int limit)
+    {
+        const int frames = framesUntil([&] { return chicken()->state == state; }, limit);
+        return frames * vyn->timer.period;
+    }
+
+    Context* screen = nullptr;
+};
+
+TEST_F(MenuChickenTest, ItWaitsBelowTheScreenAWholeNumberOfSecondsThenWanders)
+{
+    for (int i = 0; i < 20; ++i) {
+        MenuChicken bird;
+        EXPECT_EQ(bird.state, MenuChicken::waiting);
+        EXPECT_EQ((Point{int(bird.Sprite::x), int(bird.Sprite::y)}), (Point{320, 550}));
+        EXPECT_EQ(bird.countdown, std::floor(bird.countdown));
+        EXPECT_GE(bird.countdown, 10.0);
+        EXPECT_LE(bird.countdown, 19.0);
+    }
+    MenuChicken* bird = chicken();
+    EXPECT_FALSE(answered(clickChicken())) << "a click while it waits does nothing";
+    EXPECT_EQ(bird->state, MenuChicken::waiting);
+    const double left = bird->countdown;
+    EXPECT_NEAR(runUntil(MenuChicken::wandering, 600), left, vyn->timer.period);
+    EXPECT_EQ(bird->speed, MenuChicken::WANDER_SPEED);
+    EXPECT_LT(bird->end[1], 480) << "off to a point on the screen";
+}
+
+TEST_F(MenuChickenTest, TenClicksMakeItFleeFasterEachTimeThenDiveAwayAndComeBack)
+{
+    MenuChicken* bird = chicken();
+    bird->setState(MenuChicken::wandering, 0.0, true);
+    EXPECT_FALSE(answered(clickChicken(10))) << "beside the chicken";
+    EXPECT_EQ(bird->speed, 1.0);
+
+    for (int clicks = 1; clicks <= 9; ++clicks) {
+        SCOPED_TRACE(clicks);
+        const auto sounds = clickChicken();
+        EXPECT_TRUE(hasEvent(sounds, FLEE));
+        EXPECT_EQ(bird->speed, 1.0 + clicks);
+        EXPECT_EQ(bird->state, MenuChicken::wandering);
+        EXPECT_EQ(countOf<Feather>(screen->children), 1) << "a feather on the screen shown";
+        framesUntil([&] { return countOf<Feather>(screen->children) == 0; }, 100);
+    }
+    EXPECT_TRUE(hasEvent(clickChicken(), DIVE));
+    EXPECT_EQ(bird->state, MenuChicken::diving);
+    EXPECT_EQ(bird->speed, MenuChicken::DIVE_SPEED);
+    EXPECT_FALSE(answered(click(bird->Sprite::x, bird->Sprite::y))) << "a diving chicken cannot be clicked";
+    EXPECT_EQ(bird->speed, MenuChicken::DIVE_SPEED);
+
+    // Smoke puffs trail it, drawn under it, and the wings beat between frames 0 and 8.
+    DrawRecorder drawn;
+    frame();
+    frame();
+    EXPECT_GE(countOf<Smoke>(global->menuBack->children), 2);
+    EXPECT_EQ(global->menuBack->children.pTail, bird);
+    const auto wings = frameIndexes(blitsOf(drawn.last(), "gfx/chicken-red"));
+    const auto before = frameIndexes(blitsOf(drawn.frame(drawn.frameCount() - 2), "gfx/chicken-red"));
+    ASSERT_EQ(wings.size(), 1u);
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(wings[0] + before[0], 8);
+
+    runUntil(MenuChicken::away, 200);
+    EXPECT_GT(bird->Sprite::y, 480);
+    EXPECT_FALSE(answered(click(bird->Sprite::x, bird->Sprite::y))) << "nor one that is away";
+    EXPECT_EQ(bird->state, MenuChicken::away);
+    // The two frames of the click above count toward the time away.
+    const double away = runUntil(MenuChicken::wandering, 600);
+    EXPECT_GE(away, 10.0 - 3 * vyn->timer.period);
+    EXPECT_LE(away, 20.0);
+    EXPECT_EQ(bird->speed, MenuChicken::WANDER_SPEED);
+    EXPECT_TRUE(hasEvent(clickChicken(), FLEE)) << "back, it takes ten clicks again";
+    EXPECT_EQ(bird->speed, 2.0);
+
+    // Away, it stays away from 10 up to 20 seconds.
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        platform::srand(seed);
+        bird->setState(MenuChicken::away, 0.0, true);
+        EXPECT_EQ(bird->pendingState, MenuChicken::wandering);
+        EXPECT_GE(bird->countdown, 10.0);
+        EXPECT_LT(bird->countdown, 20.0);
+    }
+}
+
+}  // namespace
