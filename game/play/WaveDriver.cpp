@@ -8,6 +8,7 @@
 #include "engine/Sound.h"
 #include "game/core/ContextManager.h"
 #include "game/effects/Background.h"
+#include "game/menus/MenuButtonHallOfFame.h"
 #include "game/play/Message.h"
 #include "game/play/SolarSystem.h"
 #include "game/player/PlayerData.h"
@@ -153,6 +154,7 @@ void ContextGame::clearSystem()
 void ContextGame::endGame()
 {
     finished = true;
+    MenuButtonHallOfFame::showHallOfFame();
     global->contextStack->push(newGameOverScene());
     if (gameWon) {
         global->contextStack->push(new ContextEnding());

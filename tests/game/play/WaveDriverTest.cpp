@@ -12,14 +12,17 @@
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerHud.h"
 #include "game/player/PlayerShip.h"
+#include "game/menus/HallOfFameTable.h"
 #include "game/scenes/ContextEnding.h"
 #include "game/scenes/ContextMap.h"
 #include "game/scenes/ContextStory.h"
 #include "game/scenes/CutsceneSaucer.h"
 #include "game/scenes/CutsceneStart.h"
+#include "game/scenes/FighterGameOver.h"
 #include "platform/Random.h"
 #include "platform/headless/HeadlessInput.h"
 #include "tests/game/scenes/SceneTiming.h"
+#include "tests/support/ListItems.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +87,7 @@ protected:
     double lineTime(int n) { return game().messageLines[n - 1]->seconds + vyn->timer.period; }
     int lineBlink(int n) { return game().messageLines[n - 1]->blink; }
     bool hudsHidden() { return game().huds[0]->hidden && game().huds[1]->hidden; }
+    static bool isHallOfFame(const Context* screen) { return countOf<HallOfFameTable>(screen->children) == 1; }
     bool hudsShown() { return !game().huds[0]->hidden && !game().huds[1]->hidden; }
 };
 
@@ -277,12 +281,13 @@ TEST_F(WaveDriverTest, TheLastSystemsClearEndsAWonGameTenSecondsLater)
         EXPECT_NEAR(game().elapsed - cleared, c.endAfter, 1.5 * vyn->timer.period);
         EXPECT_TRUE(game().finished);
         const std::vector<Context*> screens = stack();
-        ASSERT_GE(screens.size(), 4u);
+        ASSERT_EQ(screens.size(), 5u);
         EXPECT_EQ(typeid(*screens[0]), typeid(ContextStory));
         EXPECT_EQ(typeid(*screens[1]), typeid(ContextEnding));
         EXPECT_EQ(typeid(*screens[2]), typeid(Cutscene)) << "the game-over scene";
         EXPECT_FALSE(screens[2]->escapable);
-        EXPECT_EQ(screens.back(), &game());
+        EXPECT_TRUE(isHallOfFame(screens[3]));
+        EXPECT_EQ(screens[4], &game());
         clearStack();
     }
 }
@@ -301,13 +306,13 @@ TEST_F(WaveDriverTest, ALostGameEndsFiveSecondsAfterGameOverWithoutTheEnding)
     EXPECT_EQ(game().wave, 33) << "the pending spawn was replaced";
     EXPECT_TRUE(game().finished);
     const std::vector<Context*> screens = stack();
-    ASSERT_GE(screens.size(), 2u);
+    ASSERT_EQ(screens.size(), 3u) << "no ending, no story";
     EXPECT_EQ(typeid(*screens[0]), typeid(Cutscene));
-    EXPECT_EQ(screens.back(), &game());
-    for (Context* screen : screens) {
-        EXPECT_NE(typeid(*screen), typeid(ContextEnding));
-        EXPECT_NE(typeid(*screen), typeid(ContextStory));
-    }
+    const std::vector<FighterGameOver*> ships = itemsOf<FighterGameOver>(screens[0]->children);
+    ASSERT_EQ(ships.size(), 1u) << "only the right player joined";
+    EXPECT_EQ(ships[0]->player, 1);
+    EXPECT_TRUE(isHallOfFame(screens[1]));
+    EXPECT_EQ(screens[2], &game());
 }
 
 // Every switch the driver schedules waits while another screen is above the game.
