@@ -5,3 +5,7 @@
 
 // The seed is set again afterwards, so the wanted draw is the next one taken.
 void seedForNextDraw(const std::function<bool(int draw)>& wanted);
+
+// How many draws the generator has taken since it was seeded with `seed` (up to `limit`;
+// -1 beyond it). It draws to find out, so the generator's state is not kept.
+int drawsSinceSeed(unsigned seed, int limit = 100000);
