@@ -118,8 +118,8 @@ void snake(ContextGame& game, int count, int eggChance)
     }
 }
 
-// Each path starts at its place, while the sprite starts far out above the screen's
-// middle line and swoops in after it.
+// Each path sets off from its place at once, wandering, while the sprite starts far out
+// above the screen's middle line and swoops in after it.
 void angryChickens(ContextGame& game)
 {
     std::vector<PathPoint> places;
@@ -153,6 +153,9 @@ void angryChickens(ContextGame& game)
         const int colour = platform::rand() % colours;
         auto* chicken = add(game, new AngryChicken(0, 0, colour, 0.0));
         chicken->setPosition(place.x, place.y);
+        // Placing empties the queue, and with it the wait the chicken starts with; without
+        // it the path would never run out and the chicken would never set off.
+        chicken->addWait(0.0);
         chicken->eggChance = 200;
         chicken->Sprite::x = 320 + distance * std::cos(bearing);
         chicken->Sprite::y = 240 - distance * std::sin(bearing);

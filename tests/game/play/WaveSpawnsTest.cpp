@@ -553,6 +553,10 @@ TEST_F(WaveSpawnsTest, EarthsAngryChickensSwoopInFromFarOutToTheirPlaces)
             EXPECT_EQ(static_cast<const AngryChicken*>(enemy)->colour, colour);
             EXPECT_EQ(enemy->eggChance, 200);
         }
+        // The paths leave their places at once, before any chicken is hit.
+        const PathPoint place{enemies[0]->Path::x, enemies[0]->Path::y};
+        run(10);
+        EXPECT_GT(std::hypot(enemies[0]->Path::x - place.x, enemies[0]->Path::y - place.y), 10.0);
     }
 }
 
