@@ -5,15 +5,14 @@
 # the run goes on into wave 1.
 source "$(dirname "$0")/lib.bash" "$@"
 start_on_main_menu
-cat > run.txt <<'SCRIPT'
-1 mouse -2000 -2000   # to the top-left corner
-2 mouse 427 334       # (320, 250): "save the world", at 0.75 pixels a count
-3 button 0 down
-4 button 0 up
+{
+  script_to_start
+  cat <<'SCRIPT'
 400 key 57 down       # Space, the right player's fire, once the map has gone
 401 key 57 up
 900 quit
 SCRIPT
+} > run.txt
 run_script run.txt
 
 # The start scene's music begins with the click and stops when the scene is popped.

@@ -99,6 +99,13 @@ start_on_main_menu() {
 }
 
 # Script lines of frames 1 to 4: the mouse to the top-left corner, where the screen's edges
+# stop it, then at 0.75 pixels a count to (320, 250) for a click on the main menu's "save
+# the world", which starts a game.
+script_to_start() {
+  printf '%s\n' "1 mouse -2000 -2000" "2 mouse 427 334" "3 button 0 down" "4 button 0 up"
+}
+
+# Script lines of frames 1 to 4: the mouse to the top-left corner, where the screen's edges
 # stop it, then at 0.75 pixels a count to (320, 310) for a click on the main menu's "options".
 script_to_options() {
   printf '%s\n' "1 mouse -2000 -2000" "2 mouse 427 414" "3 button 0 down" "4 button 0 up"

@@ -5,11 +5,9 @@
 # menu is back, from which Escape and 'y' quit.
 source "$(dirname "$0")/lib.bash" "$@"
 start_on_main_menu
-cat > run.txt <<'SCRIPT'
-1 mouse -2000 -2000   # to the top-left corner
-2 mouse 427 334       # (320, 250): "save the world", at 0.75 pixels a count
-3 button 0 down
-4 button 0 up
+{
+  script_to_start
+  cat <<'SCRIPT'
 6 key 1 down          # Escape: the map
 7 key 1 up
 9 key 1 down          # Escape: the start scene, and the game with it
@@ -25,6 +23,7 @@ cat > run.txt <<'SCRIPT'
 24 key 21 down        # Y
 25 key 21 up
 SCRIPT
+} > run.txt
 run_script run.txt
 clicks=$(grep ' play sfx/clickXP.wav$' sound.txt | cut -d' ' -f1 | tr '\n' ' ')
 [ "$clicks" = "3 12 24 " ] || fail "clicks in frames '$clicks', expected 3 12 24"
