@@ -10,6 +10,7 @@
 #include "engine/StateMachine.h"
 #include "game/core/Context.h"
 #include "game/effects/Oscillator.h"
+#include "game/play/SolarSystem.h"
 #include "game/play/WaveTitle.h"
 #include "game/player/BonusKind.h"
 
@@ -37,10 +38,8 @@ public:
     static constexpr int PLAYERS = 2;
     static constexpr int MESSAGE_LINES = 4;
     static constexpr double WAVE_END_DELAY = 1.0;  // seconds after the last enemy has gone
-    static constexpr int STAGES = 10;              // waves in a system
     static constexpr int BOSS_STAGE = STAGES - 1;
     static constexpr int BONUS_STAGE = STAGES - 2;
-    static constexpr int LAST_SYSTEM = 10;
     static constexpr double WARP_SPEED = -32.0;  // the sky's speed between systems, pixels per frame
 
     // The extent of the formation's slots in this frame, pixels.

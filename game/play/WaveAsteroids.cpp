@@ -11,13 +11,12 @@
 namespace {
 
 constexpr double PI = std::numbers::pi;
-constexpr int BELT = 5;
 
 }  // namespace
 
 int wavespawns::asteroidType(int system)
 {
-    return system >= BELT ? Asteroid::fire : Asteroid::rock;
+    return system >= ASTEROID_BELT ? Asteroid::fire : Asteroid::rock;
 }
 
 // One direction for the wave, upward between -7 pi / 8 and -pi / 8: each asteroid starts

@@ -20,7 +20,6 @@ using wavespawns::add;
 
 constexpr double PI = std::numbers::pi;
 constexpr double AUTO = Path::AUTO_TANGENT;
-constexpr int BELT = 5;
 
 UmbrellaChicken* umbrella(ContextGame& game, double x, double y, int eggChance)
 {
@@ -211,7 +210,7 @@ void wavespawns::middleStage(ContextGame& game)
         attackGroups(game);
         break;
     case 2:
-        if (game.system > BELT) {
+        if (game.system > ASTEROID_BELT) {
             angryChickens(game);
         } else if (stage == 4) {
             bigEggs(game, 16, -20, 200);

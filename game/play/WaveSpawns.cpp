@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int BELT = 5;
 constexpr int SCREEN_WIDTH = 640;
 constexpr double AUTO = Path::AUTO_TANGENT;
 
@@ -124,7 +123,7 @@ void bonusWave(ContextGame& game)
 void bossWave(ContextGame& game)
 {
     const int s = game.system;
-    if (s == 3 || s == 6 || s == ContextGame::LAST_SYSTEM) {
+    if (s == 3 || s == 6 || s == LAST_SYSTEM) {
         wavespawns::add(game, new MotherEgg());
         return;
     }
@@ -152,7 +151,7 @@ void wavespawns::append(ContextGame& game, Enemy* enemy)
 
 void ContextGame::spawnEnemies()
 {
-    if (system == BELT) {
+    if (system == ASTEROID_BELT) {
         wavespawns::asteroidBelt(*this);
         return;
     }

@@ -1,12 +1,11 @@
 #include "game/play/WaveTitle.h"
 
 #include "engine/Vyn.h"
+#include "game/play/SolarSystem.h"
 
 namespace {
 
-constexpr int BELT = 5;  // the asteroid belt's system
-constexpr int LAST_SYSTEM = 10;
-constexpr int BOSS_STAGE = 9;
+constexpr int BOSS_STAGE = STAGES - 1;
 
 struct Title {
     const char* text2;
@@ -79,7 +78,7 @@ Title systemTitle(int system, int stage)
     case 5:
     case 6: {
         const MiddleStage& row = MIDDLE_TITLES[stage - 4][system % 5];
-        return system <= BELT ? row.early : row.late;
+        return system <= ASTEROID_BELT ? row.early : row.late;
     }
     case 7:
         return {"asteroids!", "no,really", 0, 0};
@@ -110,13 +109,13 @@ void fillWaveTitles(WaveTitle (&titles)[WaveTitle::WAVES + 1])
         WaveTitle& entry = titles[wave];
         entry.text1 = Vyn::format("%s %d", "wave", wave);
         entry.backgroundSpeed = -(stage + 1);
-        const Title title = system == BELT ? BELT_TITLES[stage] : systemTitle(system, stage);
+        const Title title = system == ASTEROID_BELT ? BELT_TITLES[stage] : systemTitle(system, stage);
         entry.text2 = title.text2;
         entry.text3 = title.text3;
         entry.blink2 = title.blink2;
         entry.blink3 = title.blink3;
         // Every boss wave is announced with the sky at its slowest.
-        if (stage == BOSS_STAGE && system != BELT) {
+        if (stage == BOSS_STAGE && system != ASTEROID_BELT) {
             entry.backgroundSpeed = -1;
         }
     }
