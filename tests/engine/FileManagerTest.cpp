@@ -12,6 +12,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 
 std::string bytesText(const std::vector<uint8_t>& bytes)
@@ -258,6 +262,23 @@ TEST_F(FileManagerTest, MissingArchiveIsTheMissingFileReport)
 {
     EXPECT_EXIT(files().useWad("Pluckstormbrood2.dat"), ::testing::ExitedWithCode(255),
                 report("File 'Pluckstormbrood2.dat' does not exist.", "verifyFileDisk"));
+}
+
+// A file that exists but cannot be opened, here because the process may open no more.
+TEST_F(FileManagerTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason)
+{
+    writeFileBytes("loose.bin", "bytes");
+    auto openWithNoDescriptorLeft = [] {
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        FileBuffer buffer("loose.bin");
+    };
+    EXPECT_EXIT(openWithNoDescriptorLeft(), ::testing::ExitedWithCode(255),
+                report("Cannot open 'loose.bin': Too many open files.", "openDisk"));
 }
 
 TEST_F(FileManagerTest, ArchiveRemovedAfterUseWadIsReportedAtOpen)
