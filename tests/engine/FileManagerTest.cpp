@@ -12,8 +12,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include <fcntl.h>
-#include <sys/resource.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -264,21 +264,29 @@ TEST_F(FileManagerTest, MissingArchiveIsTheMissingFileReport)
                 report("File 'Pluckstormbrood2.dat' does not exist.", "verifyFileDisk"));
 }
 
-// A file that exists but cannot be opened, here because the process may open no more.
+// Without the powers that let root read any file, so that a file its owner may not read
+// cannot be opened whoever runs the tests.
+void dropFileAccessOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    syscall(SYS_capget, &header, data);
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+    }
+    syscall(SYS_capset, &header, data);
+}
+
 TEST_F(FileManagerTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason)
 {
     writeFileBytes("loose.bin", "bytes");
-    auto openWithNoDescriptorLeft = [] {
-        const int lowestFree = ::open("/dev/null", O_RDONLY);
-        ::close(lowestFree);
-        rlimit limit{};
-        getrlimit(RLIMIT_NOFILE, &limit);
-        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &limit);
+    std::filesystem::permissions("loose.bin", std::filesystem::perms::none);
+    auto openUnreadable = [] {
+        dropFileAccessOverride();
         FileBuffer buffer("loose.bin");
     };
-    EXPECT_EXIT(openWithNoDescriptorLeft(), ::testing::ExitedWithCode(255),
-                report("Cannot open 'loose.bin': Too many open files.", "openDisk"));
+    EXPECT_EXIT(openUnreadable(), ::testing::ExitedWithCode(255),
+                report("Cannot open 'loose.bin': Permission denied.", "openDisk"));
 }
 
 TEST_F(FileManagerTest, ArchiveRemovedAfterUseWadIsReportedAtOpen)
