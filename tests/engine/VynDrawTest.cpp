@@ -175,15 +175,27 @@ TEST(VynDrawFatal, ModesThatMakeNoSenseAreTheDisplayModeReport)
                 "Statement: vyn->pVynDraw->dxDraw->CreateSurface");
 }
 
-TEST(VynDrawFatal, NoDisplayIsTheDeviceReportBeforeAnyDeviceExists)
+TEST(VynDrawFatal, ADeviceThatCannotBeMadeOrListedIsItsCallsReport)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            platform::HeadlessVideo::setAvailable(false);
-            ScopedEngine engine("");
-        },
-        ::testing::ExitedWithCode(255), "Statement: DirectDrawCreateEx.NULL, .LPVOID.*&dxDraw, IID_IDirectDraw7, NULL.");
+    const struct {
+        void (*breakIt)();
+        const char* report;
+    } cases[] = {
+        {[] { platform::HeadlessVideo::setAvailable(false); },
+         "Statement: DirectDrawCreateEx.NULL, .LPVOID.*&dxDraw, IID_IDirectDraw7, NULL.\n Function: VynDraw::VynDraw"},
+        {[] { platform::HeadlessVideo::setEnumerable(false); },
+         "Statement: DirectDrawEnumerateEx.VynDraw::enumerateCallback,this, DDENUM_ATTACHEDSECONDARYDEVICES "
+         ".DDENUM_DETACHEDSECONDARYDEVICES . DDENUM_NONDISPLAYDEVICES .\n Function: VynDraw::VynDraw"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                c.breakIt();
+                ScopedEngine engine("");
+            },
+            ::testing::ExitedWithCode(255), c.report);
+    }
 }
 
 }  // namespace
