@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ErrorManager.h"
 #include "engine/Surface.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
@@ -131,6 +132,13 @@ TEST_P(VynDrawTest, FrameLoopWhitensTheBackOutsideReleaseModeAndPresents)
     back().fill(nullptr, 0);
     engine().runFrame(nullptr);
     EXPECT_EQ(device().lastFrame().at(5, 5), 0u);
+}
+
+// The fatal road's first step gives the display back only from full screen.
+TEST_P(VynDrawTest, AFatalErrorLeavesOnlyFullScreen)
+{
+    ErrorManager::leaveFullScreen();
+    EXPECT_EQ(device().leftFullScreen, full());
 }
 
 TEST_P(VynDrawTest, OverlayLinesAreDrawnFromTheFirstDebugLevel)
