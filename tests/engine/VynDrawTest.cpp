@@ -128,10 +128,12 @@ TEST_P(VynDrawTest, FrameLoopWhitensTheBackOutsideReleaseModeAndPresents)
     EXPECT_EQ(device().lastFrame().at(5, 5), 0xFFFFFFu & back().dxSurf->toXrgb()[0]);
     EXPECT_EQ(back().dxSurf->toXrgb()[0] | 0x070307u, 0xFFFFFFu);
 
+    // In release mode nothing clears the back: what it held shows where nothing draws.
     engine().bRelease = true;
-    back().fill(nullptr, 0);
+    back().fill(nullptr, value(0xFF0000));
+    const uint32_t red = back().dxSurf->toXrgb()[0];
     engine().runFrame(nullptr);
-    EXPECT_EQ(device().lastFrame().at(5, 5), 0u);
+    EXPECT_EQ(device().lastFrame().at(5, 5), red);
 }
 
 // The fatal road's first step gives the display back only from full screen.
