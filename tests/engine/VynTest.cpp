@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,18 @@ TEST_F(VynTest, DeletingTheEngineClearsItsPointer)
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     // No frame ran: no summary line.
     EXPECT_TRUE(engineLinesOf("Vyn::~Vyn").size() == 1);
+}
+
+TEST(VynWithoutLog, ALogThatCannotBeCreatedLeavesTheEngineRunning)
+{
+    ScopedEngine scoped("[Logger]\nlogFilename=no-such-folder/run.log\n");
+    ScriptedRoot root({0.010});
+    scoped.engine().runFrame(&root);
+    EXPECT_EQ(scoped.engine().frameCount, 1);
+    scoped.deleteEngine();
+    EXPECT_FALSE(std::filesystem::exists("no-such-folder"));
+    // The settings are still written, the log's name among them.
+    EXPECT_NE(readFileBytes("Pluckstormbrood2.cfg").find("logFilename=no-such-folder/run.log"), std::string::npos);
 }
 
 TEST_F(VynTest, FrameLoopKeepsStatisticsOnTheVirtualClock)
