@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -417,6 +418,73 @@ TEST_F(LogoIntroTest, TheHeroFliesOffToTheRightTrailingSmoke)
         EXPECT_NEAR(smoke[i].x, heroX - 10 - 16, 2.5);
         EXPECT_NEAR(smoke[i].y, 265, 2.5);
     }
+}
+
+// Every caption of the film, centred under the scene in the big font, each in one stretch
+// of time: from its delay after the moment it is made, for 2.6 s.
+TEST_F(LogoIntroTest, TheCaptionsShowInTurnAtTheirTimes)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    struct Shown {
+        int first = 0;
+        int last = 0;
+        int stretches = 0;
+    };
+    std::map<std::string, Shown> shown;
+    DrawRecorder drawn;
+    const int lastUpdate = updateOfTime(116.0, true);
+    for (int n = 1; n <= lastUpdate; ++n) {
+        drawn.clear();
+        frame();
+        for (const platform::DrawRecord& print : printsOf(drawn.last(), "system/alphabet")) {
+            EXPECT_EQ((Point{print.x, print.y}), (Point{320, 400})) << print.text;
+            EXPECT_EQ(print.value, static_cast<uint32_t>(Font::CENTRED)) << print.text;
+            Shown& caption = shown[print.text];
+            if (caption.last != n - 1 || caption.stretches == 0) {
+                caption.first = n;
+                caption.stretches++;
+            }
+            caption.last = n;
+        }
+    }
+    // Made at a moment of the film, each shown after its delay for 2.6 s ("space", made at
+    // 15.2 s, from 17.8 s to 20.4 s).
+    const struct {
+        const char* text;
+        double made, delay;  // seconds
+    } captions[] = {
+        {"space", 15.2, 2.6},
+        {"the final frontier", 15.2, 5.2},
+        {"the solar system", 15.2, 20.8},
+        {"our home", 15.2, 23.4},
+        {"as we rejoin the plot", 45.1, 0.0},
+        {"our hero is cleaning up", 45.1, 2.6},
+        {"the last of the pluckstormbrood", 45.1, 5.2},
+        {"earth is safe once more", 45.1, 7.8},
+        {"almost...", 45.1, 13.0},
+        {"hmm...", 99.7, 0.0},
+        {"this does not look good", 99.7, 2.6},
+        {"someone will have to clean up this mess", 99.7, 7.8},
+        {"i wonder who?", 99.7, 13.0},
+    };
+    // Updates of a countdown of game time before it runs out, as a text sprite counts.
+    const double period = vyn->timer.period;
+    auto updatesOf = [period](double seconds) {
+        int n = 0;
+        for (; seconds > 0.0; seconds -= period) n++;
+        return n;
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.text);
+        const Shown caption = shown[c.text];
+        EXPECT_EQ(caption.stretches, 1);
+        // Made after the children's update, so first updated in the next frame.
+        const int first = updateOfTime(c.made, true) + 1 + updatesOf(c.delay);
+        EXPECT_EQ(caption.first, first);
+        EXPECT_EQ(caption.last, first + updatesOf(2.6) - 1);
+    }
+    EXPECT_EQ(shown.size(), std::size(captions)) << "no other text in the big font";
 }
 
 TEST_F(LogoIntroTest, TheSwarmDrawsEachChickensYBeforeItsX)
