@@ -388,6 +388,43 @@ TEST_F(LogoIntroTest, TheHitChickenFlapsTwiceAsFast)
     }
 }
 
+// The shot hits once its x has fallen below the chicken's, not when the two are equal;
+// the sparks of the hit fly from the chicken's place on the screen.
+TEST_F(LogoIntroTest, TheShotHitsOnlyOnceItIsPastTheChicken)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    while (intro->shot == nullptr && intro->elapsed < 64.0) frame();
+    ASSERT_NE(intro->shot, nullptr);
+    IntroChicken* chicken = intro->chicken;
+    // After the next frame's moves the shot (10 a frame) stands exactly on the chicken (3).
+    intro->shot->x = chicken->x + chicken->speed + 10;
+    auto events = frame();
+    EXPECT_EQ(intro->shot->x, chicken->x);
+    EXPECT_FALSE(chicken->hit);
+    EXPECT_FALSE(hasEvent(events, "play sfx/rdfx31.wav"));
+
+    events = frame();
+    EXPECT_EQ(intro->shot, nullptr);
+    EXPECT_TRUE(chicken->hit);
+    EXPECT_EQ(chicken->speed, -6.0);
+    EXPECT_TRUE(hasEvent(events, "play sfx/rdfx31.wav"));
+    Explosion* burst = nullptr;
+    for (ListItem* item = intro->children.pHead; item != nullptr; item = item->pNext) {
+        if (auto* found = dynamic_cast<Explosion*>(item)) burst = found;
+    }
+    ASSERT_NE(burst, nullptr);
+    ASSERT_EQ(burst->numSparcs, 50);
+    for (int i = 0; i < burst->numSparcs; ++i) {
+        const Sparc& sparc = burst->sparcs[i];
+        EXPECT_EQ(sparc.x, chicken->x - vyn->cameraX);
+        EXPECT_EQ(sparc.y, 260.0 - vyn->cameraY);
+        EXPECT_LE(std::hypot(sparc.vx, sparc.vy), 3.0);
+        // A full circle: every spark lives as long as it is fast.
+        EXPECT_DOUBLE_EQ(sparc.life, std::hypot(sparc.vx, sparc.vy));
+    }
+}
+
 // From 69.8 s the hero flies back to the right, facing it, with his flame behind him on
 // the left, trailing smoke.
 TEST_F(LogoIntroTest, TheHeroFliesOffToTheRightTrailingSmoke)
