@@ -234,6 +234,19 @@ TEST_F(LogoIntroTest, IntroTimeLine)
     EXPECT_EQ(global->contextStack->music, nullptr);
 }
 
+// Whether the whole back surface was filled with black before anything was blitted.
+bool clearedToBlack(const platform::DrawFrame& picture)
+{
+    for (const platform::DrawRecord& record : picture.records) {
+        if (record.kind == platform::DrawKind::Blit) return false;
+        if (record.kind == platform::DrawKind::Fill && record.value == 0 &&
+            toRect(record.dest) == (Rect{0, 0, 640, 480})) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What is drawn in the first five scenes: nothing, one logo centred, the title with the
 // version right-aligned in the corner, the title with its overlay and the version, and
 // nothing again before the solar system.
@@ -271,6 +284,9 @@ TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
             frame();
             update++;
         }
+        // Until the solar system is built the screen has nothing of its own behind the
+        // logos: it is cleared to black first.
+        EXPECT_TRUE(clearedToBlack(drawn.last()));
         std::vector<Blit> images = blitsOf(drawn.last());
         // Without the version's glyphs, looked at below.
         std::erase_if(images, [](const Blit& blit) { return blit.image == "system/myriad9pt"; });
@@ -295,6 +311,10 @@ TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
     for (ListItem* item = intro->children.pHead; item != nullptr; item = item->pNext) children++;
     EXPECT_EQ(children, 16);
     EXPECT_EQ(vyn->cameraX, 640.0);
+    // From then on the sky covers the screen and nothing is cleared.
+    drawn.clear();
+    frame();
+    EXPECT_FALSE(clearedToBlack(drawn.last()));
 }
 
 // The pan: the sky follows the camera, the bodies stand at their table's x on y 239 and
