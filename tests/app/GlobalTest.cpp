@@ -12,6 +12,7 @@
 #include "engine/SurfaceChain.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
+#include "engine/VynInput.h"
 #include "game/core/ContextManager.h"
 #include "platform/headless/HeadlessVideo.h"
 #include "tests/support/DrawRecorder.h"
@@ -53,6 +54,7 @@ TEST(GlobalLoading, LoadsEveryAssetBehindAHundredAndFiftyStepBarAndShutsDownInOr
     EXPECT_EQ(global->fontTiny->spaceWidth, 2);
     EXPECT_TRUE(global->fontBig->noAdvance[static_cast<unsigned char>('~')]);
     EXPECT_NE(global->sndMelorise, nullptr);
+    EXPECT_TRUE(vyn->pVynInput->bClipMouse) << "the mouse stays on the screen from the start";
     EXPECT_NE(global->contextStack, nullptr);
     EXPECT_NE(global->mainMenu, nullptr);
 
