@@ -7,7 +7,7 @@
 //   BM_WaveFrame/belt          the asteroid belt's 40 rocks, timed where most are on screen
 //   BM_WaveFrame/motherEgg     the mother-hen ship cracked five times, its 21 ring chickens
 //                              in place, firing its aimed bursts
-// and each BM_WaveFrame/<wave>_SDL. The waves are built as the wave spawns place them.
+// and each BM_WaveFrame/<wave>_SDL. The waves are the game's own spawns.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,6 @@
 #include "engine/Vyn.h"
 #include "game/core/ContextManager.h"
 #include "game/enemies/Asteroid.h"
-#include "game/enemies/FormationChicken.h"
 #include "game/enemies/MotherEgg.h"
 #include "game/play/ContextGame.h"
 #include "game/player/PlayerData.h"
@@ -41,9 +39,6 @@
 #include "platform/headless/HeadlessAudio.h"
 
 namespace {
-
-constexpr double PI = std::numbers::pi;
-constexpr double AUTO = Path::AUTO_TANGENT;
 
 // The game over the real archive on the benchmarks' shared engine (16 bits, full screen,
 // as the game runs by default); made once, for every wave in turn. Null when the archive
@@ -83,7 +78,9 @@ public:
         vyn = engine;
     }
 
-    // A fresh game in a system, with the left player in play and its wave's flags.
+    // A fresh game in a system, with the left player in play and its wave's flags. The
+    // player has lives enough never to lose the game: its end would bring up the screens
+    // of a game's end, which a benchmark has no stack for.
     ContextGame& newGame(int system)
     {
         delete global->game;
@@ -92,6 +89,7 @@ public:
         game.system = system;
         game.stage = 0;
         PlayerData& left = *game.players[0];
+        left.lives.set(1000000);
         left.setState(PlayerData::respawning, 0.0, false);
         left.setState(PlayerData::playing, 0.0, true);
         platform::srand(1);
@@ -147,22 +145,20 @@ void add(ContextGame& game, Enemy* enemy)
     game.enemies->children.append(enemy);
 }
 
+// The wave's enemies as the game spawns them.
+void spawn(ContextGame& game, int wave)
+{
+    game.wave = wave;
+    game.stage = (wave - 1) % 10;
+    game.system = (wave - 1) / 10;
+    game.spawnEnemies();
+}
+
 // The sun's formation (arrangement 4): rows from the sides at y 240, one after the other,
 // into five rows of eight; then long enough for all to be in place and eggs to fall.
 void buildFormation(ContextGame& game)
 {
-    const int colours = std::min(game.system + 1, Global::CHICKEN_COLOURS);
-    for (int r = 0; r < 5; ++r) {
-        const double rowY = 60 + 40 * r;
-        for (int c = 0; c < 8; ++c) {
-            const double slotX = r % 2 == 1 ? 50 + 60 * c : 470 - 60 * c;
-            auto* chicken = new FormationChicken(slotX, rowY, c % colours, r + 0.2 * c);
-            chicken->useArcLength = false;
-            chicken->setPosition(r % 2 == 0 ? -50 : 690, 240);
-            chicken->addMove(slotX, 240, AUTO, AUTO, AUTO, AUTO, 0);
-            add(game, chicken);
-        }
-    }
+    spawn(game, 102);
     BenchWorld::frames(400);
 }
 
@@ -170,14 +166,8 @@ void buildFormation(ContextGame& game)
 // piece made where its parent is, as its parent's split would make it.
 void buildSplitting(ContextGame& game)
 {
-    const double angle = PI / 4 + platform::randFraction() * PI / 2;
-    const double x = platform::rand() % 640;
-    auto* first = new Asteroid(x, -80, Asteroid::fire, game.system / 2 + 8, angle, 6.0, 0.0);
-    first->bounce = true;
-    first->childCount = 3;
-    first->levelStep = 4;
-    add(game, first);
-    std::vector<Asteroid*> parents{first};
+    spawn(game, 108);
+    std::vector<Asteroid*> parents{static_cast<Asteroid*>(game.enemies->children.pHead)};
     while (!parents.empty()) {
         BenchWorld::frames(25);
         std::vector<Asteroid*> children;
@@ -204,15 +194,7 @@ void buildSplitting(ContextGame& game)
 // The belt: 40 rocks from 1120 pixels out in one direction, flying back across.
 void buildBelt(ContextGame& game)
 {
-    const double a = -PI / 8 - platform::randFraction() * 3 * PI / 4;
-    for (int i = 0; i < 40; ++i) {
-        const int level = 4 * (platform::rand() % 2) + 4;
-        const double y = platform::rand() % 480 + 1120 * std::sin(a);
-        const double x = platform::rand() % 640 + 1120 * std::cos(a);
-        auto* rock = new Asteroid(x, y, Asteroid::rock, level, a + PI, 5.0, 10.0);
-        rock->dropChance[BONUS_ATOM] = 1;
-        add(game, rock);
-    }
+    spawn(game, 51);
 }
 
 // The mother-hen ship at its station, cracked five times, its last ring of 21 chickens
