@@ -195,6 +195,8 @@ void ScreenFixture::clearStack()
     ContextManager* stack = global->contextStack;
     while (Context* top = stack->top()) {
         stack->children.remove(top);
+        // As the stack pops it: a screen with music of its own hands the music back.
+        top->finish();
         if (top->bDead) delete top;
     }
     stack->current = nullptr;

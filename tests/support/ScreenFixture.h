@@ -39,7 +39,8 @@ protected:
     static void pressEscape();
     static void releaseEscape();
 
-    // Deletes every screen left on the stack that is marked for deletion.
+    // Takes every screen off the stack, finishing each as a pop does, and deletes those
+    // marked for deletion.
     void clearStack();
 };
 
