@@ -89,7 +89,7 @@ public:
         game.system = system;
         game.stage = 0;
         PlayerData& left = *game.players[0];
-        left.lives.set(1000000);
+        left.lives.set(1000);
         left.setState(PlayerData::respawning, 0.0, false);
         left.setState(PlayerData::playing, 0.0, true);
         platform::srand(1);
