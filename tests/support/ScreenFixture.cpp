@@ -81,6 +81,8 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-purple", 9},  {"gfx/chicken-pink", 9},
     {"gfx/chicken-attack", 256}, {"gfx/motherEgg", 7},
     {"gfx/menuitem", 4},
+    // Red, amber, green and one light after it.
+    {"gfx/cutscene_trafficlight", 4},
 };
 
 // Each music piece a tone of its own, away from the effects' 440 Hz, so that what plays
