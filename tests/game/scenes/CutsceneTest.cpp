@@ -541,7 +541,16 @@ TEST_F(CutsceneTest, StartSceneJoinsThePlayersWhoPressFire)
         run(1);
         EXPECT_EQ(first.state, FighterLaunch::launching);
         EXPECT_EQ(first.flames[0].targetSize, 5);
-        EXPECT_EQ(freshSmoke(*scene).size(), c.left && c.right ? 4u : 2u);
+        // 10 pixels either side of each climbing ship and 10 below it, the right ship's
+        // (updated last) at the head.
+        std::vector<std::pair<double, double>> puffs;
+        for (int p = 1; p >= 0; --p) {
+            if (!joins[p]) continue;
+            const FighterLaunch& ship = *scene->ships[p];
+            puffs.emplace_back(ship.Sprite::x + 10, ship.Sprite::y + 10);
+            puffs.emplace_back(ship.Sprite::x - 10, ship.Sprite::y + 10);
+        }
+        EXPECT_EQ(freshSmoke(*scene), puffs);
         // From (x, 300) to (x, -100) with the end tangent (0, -250): 150 + 250 at 7.
         const int climb = moveFrames(400, 7);
         run(climb - 2);
