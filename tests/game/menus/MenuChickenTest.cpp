@@ -114,6 +114,7 @@ TEST_F(MenuChickenTest, TenClicksMakeItFleeFasterEachTimeThenDiveAwayAndComeBack
     frame();
     frame();
     EXPECT_GE(countOf<Smoke>(global->menuBack->children), 2);
+    EXPECT_EQ(static_cast<Smoke*>(bird->pPrev)->numSparcs, 10);
     EXPECT_EQ(global->menuBack->children.pTail, bird);
     const auto wings = frameIndexes(blitsOf(drawn.last(), "gfx/chicken-red"));
     const auto before = frameIndexes(blitsOf(drawn.frame(drawn.frameCount() - 2), "gfx/chicken-red"));

@@ -404,15 +404,17 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
         int frame;
         int bursts;  // made in that frame
         double climb;  // of the police car, pixels per frame
+        int flame;     // the size the actor's flames grow to
     } cases[] = {
-        {4, at(3.0) - 1, 2, 0}, {4, at(3.0), 0, 0},  // the arrow sign smokes until 3.0 s
-        {6, 40, 2, 0},                                // the speed limit always
-        {7, 40, 2, 0},                                // the stop sign always
-        {5, 40, 0, 0},                                // the belt sign never
-        {8, 40, 2, 0},
+        // The arrow sign smokes until 3.0 s, when the ship slows down.
+        {4, at(3.0) - 1, 2, 0, 5}, {4, at(3.0), 0, 0, 3},
+        {6, 40, 2, 0, 5},  // the speed limit always
+        {7, 40, 2, 0, 5},  // the stop sign always
+        {5, 40, 0, 0, 2},  // the belt sign never
+        {8, 40, 2, 0, 5},
         // The police car's flames too, from the frame after the siren starts.
-        {8, at(7.0) + 1, 4, 5},
-        {9, at(5.0) + 1, 4, 10},
+        {8, at(7.0) + 1, 4, 5, 5},
+        {9, at(5.0) + 1, 4, 10, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system << ", frame " << c.frame);
@@ -422,6 +424,13 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
         run(c.frame);
         const auto bursts = freshSmoke(*scene);
         ASSERT_EQ(static_cast<int>(bursts.size()), c.bursts);
+        for (ListItem* item = scene->children.pHead; item != nullptr; item = item->pNext) {
+            if (auto* smoke = dynamic_cast<Smoke*>(item)) {
+                EXPECT_EQ(smoke->numSparcs, 5);
+            }
+        }
+        EXPECT_EQ(scene->actor.flames[0].targetSize, c.flame);
+        EXPECT_EQ(scene->actor.flames[1].targetSize, c.flame);
         if (c.frame == 40 && c.bursts == 2) {
             // Resting at its start (x, 550), pointing up: 18 pixels below, 10 to either
             // side, the second burst first.
@@ -435,6 +444,8 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
             // The car's bursts come first, at its flames 5 pixels either side and 15
             // below, where the previous frame put them.
             auto* cop = static_cast<CopChaseCutscene*>(scene);
+            EXPECT_EQ(cop->leftCarFlame->targetSize, 3);
+            EXPECT_EQ(cop->rightCarFlame->targetSize, 3);
             EXPECT_EQ(bursts[0].first, 325.0);
             EXPECT_EQ(bursts[1].first, 315.0);
             // The car has made its first climb since.
@@ -508,6 +519,8 @@ TEST_F(CutsceneTest, StartSceneJoinsThePlayersWhoPressFire)
         EXPECT_FALSE(scene->fireAlsoEscapes);
         EXPECT_EQ(scene->title->text, "start your engines!");
         EXPECT_EQ(scene->title->blink, 10);
+        EXPECT_EQ(scene->title->y, 100);
+        EXPECT_EQ(scene->hint->y, 465);
         EXPECT_EQ(scene->hint->text, "select players by pressing fire");
         EXPECT_EQ(scene->hint->font, global->fontTiny);
         for (int p = 0; p < 2; ++p) {
@@ -551,6 +564,7 @@ TEST_F(CutsceneTest, StartSceneJoinsThePlayersWhoPressFire)
             puffs.emplace_back(ship.Sprite::x - 10, ship.Sprite::y + 10);
         }
         EXPECT_EQ(freshSmoke(*scene), puffs);
+        EXPECT_EQ(static_cast<Smoke*>(scene->children.pHead)->numSparcs, 5);
         // From (x, 300) to (x, -100) with the end tangent (0, -250): 150 + 250 at 7.
         const int climb = moveFrames(400, 7);
         run(climb - 2);
