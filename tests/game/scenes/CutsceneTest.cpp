@@ -222,7 +222,7 @@ TEST_F(CutsceneTest, EachSystemSceneRunsItsScriptToTheEnd)
 
 // What each scene shows in its first frame, in the order drawn (the sky, the flames, the
 // smoke and the texts left out, and whatever starts off the screen): its scenery, then the
-// ships over it, each drawn twice (under and over its flames). The actor has glided
+// ships over it, each drawn twice (under and over its flames); and the actor's flame size. The actor has glided
 // half-way from the top-left corner to its start; the start scene's ships are parked in
 // their columns, and the game-over ship trails its path from (0, 0).
 TEST_F(CutsceneTest, EachSceneDrawsItsSceneryUnderTheShips)
@@ -240,20 +240,21 @@ TEST_F(CutsceneTest, EachSceneDrawsItsSceneryUnderTheShips)
     const struct Case {
         int system;  // -1: the game-over scene
         std::vector<std::string> drawn;
+        int flame;  // the size the actor's flames grow to; 0: no actor
     } cases[] = {
-        {0, with({"gfx/burgerjoint#0 at (320, 240)"}, parked)},
-        {1, with({"gfx/cutscene_trafficlight#0 at (320, 300)"}, ship(135, 275))},  // the saucer is off the screen
-        {2, with({"gfx/cutscene_signattention#0 at (320, 300)"}, ship(135, 275))},  // and the pig
-        {3, with({"gfx/cutscene_gaspump#0 at (320, 240)"}, ship(130, 275))},
-        {4, with({"gfx/cutscene_signarrow#0 at (320, 240)"}, ship(135, 275))},
-        {5, with({"gfx/cutscene_signbelt#0 at (320, 240)"}, ship(125, 275))},
-        {6, with({"gfx/cutscene_signspeedlimit#0 at (320, 240)"}, ship(135, 275))},
-        {7, with({"gfx/cutscene_signstop#0 at (320, 300)"}, ship(135, 275))},
+        {0, with({"gfx/burgerjoint#0 at (320, 240)"}, parked), 0},
+        {1, with({"gfx/cutscene_trafficlight#0 at (320, 300)"}, ship(135, 275)), 2},  // the saucer is off the screen
+        {2, with({"gfx/cutscene_signattention#0 at (320, 300)"}, ship(135, 275)), 2},  // and the pig
+        {3, with({"gfx/cutscene_gaspump#0 at (320, 240)"}, ship(130, 275)), 2},
+        {4, with({"gfx/cutscene_signarrow#0 at (320, 240)"}, ship(135, 275)), 5},
+        {5, with({"gfx/cutscene_signbelt#0 at (320, 240)"}, ship(125, 275)), 2},
+        {6, with({"gfx/cutscene_signspeedlimit#0 at (320, 240)"}, ship(135, 275)), 5},
+        {7, with({"gfx/cutscene_signstop#0 at (320, 300)"}, ship(135, 275)), 5},
         // The police car behind the billboard.
-        {8, with({"gfx/copcar#0 at (320, 240)", "gfx/cutscene_billboard#0 at (320, 240)"}, ship(110, 275))},
-        {9, ship(160, 275)},  // the police car below the screen
-        {10, with({"gfx/copcar#0 at (330, 220)"}, ship(320, 260))},
-        {-1, with({"gfx/burgerjoint#0 at (320, 240)"}, ship(107, 275))},
+        {8, with({"gfx/copcar#0 at (320, 240)", "gfx/cutscene_billboard#0 at (320, 240)"}, ship(110, 275)), 5},
+        {9, ship(160, 275), 5},  // the police car below the screen
+        {10, with({"gfx/copcar#0 at (330, 220)"}, ship(320, 260)), 2},
+        {-1, with({"gfx/burgerjoint#0 at (320, 240)"}, ship(107, 275)), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system);
@@ -270,6 +271,10 @@ TEST_F(CutsceneTest, EachSceneDrawsItsSceneryUnderTheShips)
             if (!left) shown.push_back(blit);
         }
         EXPECT_EQ(placesOf(shown), c.drawn);
+        if (c.flame != 0) {
+            EXPECT_EQ(scene->actor.flames[0].targetSize, c.flame);
+            EXPECT_EQ(scene->actor.flames[1].targetSize, c.flame);
+        }
         scene->finished = true;
         run(1);
     }

@@ -109,6 +109,18 @@ TEST_F(FighterTest, AShipAtRestKeepsTheHeadingOfItsLastMove)
     fighter.reset(100, 240);
     fighter.update();
     EXPECT_DOUBLE_EQ(fighter.heading, 3.141592653589793);
+
+    // Moving at all turns it: from a fifth of a pixel a frame, not from a twentieth.
+    for (const double speed : {0.2, 0.05}) {
+        SCOPED_TRACE(speed);
+        Fighter slow;
+        slow.setPosition(320, 240);
+        slow.speed = speed;
+        slow.addMove(320, 440, 0, 200.0 / 3, 0, 200.0 / 3, 0);
+        slow.update();
+        slow.update();
+        EXPECT_DOUBLE_EQ(slow.heading, speed > 0.1 ? 3.141592653589793 / 2 : -3.141592653589793 / 2);
+    }
 }
 
 // A game-over ship waits (longer for the right player), then rises to y 240 for a score
