@@ -127,7 +127,16 @@ TEST_F(MenuChickenTest, TenClicksMakeItFleeFasterEachTimeThenDiveAwayAndComeBack
     EXPECT_FALSE(answered(click(bird->Sprite::x, bird->Sprite::y))) << "nor one that is away";
     EXPECT_EQ(bird->state, MenuChicken::away);
     // The two frames of the click above count toward the time away.
-    const double away = runUntil(MenuChicken::wandering, 600);
+    const double diveEnd = bird->Path::y;
+    bool stood = true;
+    const double away = framesUntil(
+                            [&] {
+                                stood = stood && (bird->state != MenuChicken::away || bird->Path::y == diveEnd);
+                                return bird->state == MenuChicken::wandering;
+                            },
+                            600) *
+                        vyn->timer.period;
+    EXPECT_TRUE(stood) << "the path stands still while the chicken is away";
     EXPECT_GE(away, 10.0 - 3 * vyn->timer.period);
     EXPECT_LE(away, 20.0);
     EXPECT_EQ(bird->speed, MenuChicken::WANDER_SPEED);
@@ -171,16 +180,18 @@ TEST_F(MenuChickenTest, ItsPointsDrawYBeforeXAndABoltDrawsItsDirectionFirst)
         EXPECT_EQ(lastMove()->endTangent[1], 0.0);
     }
 
-    bird->stop();
-    bird->setState(MenuChicken::wandering, 0.0, true);
+    // Clicked on its way to a point.
     bird->setPosition(100, 100);
+    bird->setState(MenuChicken::wandering, 0.0, true);
+    frame();
     platform::srand(11);
-    pointAt(100, 100);
+    pointAt(bird->Sprite::x, bird->Sprite::y);
     platform::headless::pressMouseButton(0);
     frame();
     platform::headless::releaseMouseButton(0);
     ASSERT_EQ(bird->speed, 2.0);
     const PathSegment& bolt = *lastMove();
+    const double boltEnd[2] = {bolt.end[0], bolt.end[1]};
     EXPECT_NEAR(std::hypot(bolt.startTangent[0], bolt.startTangent[1]), 25.0 * 2.0, 1e-9);
     // Three draws in a row of the frame's sequence (the feather draws too): the direction,
     // then y, then x.
@@ -197,7 +208,10 @@ TEST_F(MenuChickenTest, ItsPointsDrawYBeforeXAndABoltDrawsItsDirectionFirst)
                 bolt.end[0] == draws[k + 2] % 640;
     }
     EXPECT_TRUE(found);
+    // The move under way is dropped: the bolt starts at once.
     frame();
+    EXPECT_EQ(bird->end[0], boltEnd[0]);
+    EXPECT_EQ(bird->end[1], boltEnd[1]);
 }
 
 }  // namespace
