@@ -156,7 +156,6 @@ TEST_F(NameEntryTest, ASecondPlayerIsPlacedAfterTheFirstEntryAndStoresNothingWhe
 TEST_F(NameEntryTest, TheSealIsTheDigestOfTheStoredFieldsOverRandomWordsOrAllOnesWhenUnsealed)
 {
     join(0, 123456);
-    join(1, 0);
     global->game->players[0]->difficulty.set(1);
     pushBelow();
     const int32_t before = static_cast<int32_t>(std::time(nullptr));
@@ -167,7 +166,7 @@ TEST_F(NameEntryTest, TheSealIsTheDigestOfTheStoredFieldsOverRandomWordsOrAllOne
     EXPECT_EQ(entry.score, 123456);
     EXPECT_EQ(entry.wave, 37);
     EXPECT_EQ(entry.difficulty, 1);
-    EXPECT_EQ(entry.players, 2);
+    EXPECT_EQ(entry.players, 1) << "the players who joined";
     EXPECT_GE(entry.time, before);
     EXPECT_LE(entry.time, static_cast<int32_t>(std::time(nullptr)));
 
@@ -189,7 +188,7 @@ TEST_F(NameEntryTest, TheSealIsTheDigestOfTheStoredFieldsOverRandomWordsOrAllOne
         {"score", [](HallOfFameEntry& e, std::string&, std::string&) { ++e.score; }},
         {"wave", [](HallOfFameEntry& e, std::string&, std::string&) { ++e.wave; }},
         {"difficulty", [](HallOfFameEntry& e, std::string&, std::string&) { e.difficulty = 0; }},
-        {"players", [](HallOfFameEntry& e, std::string&, std::string&) { e.players = 1; }},
+        {"players", [](HallOfFameEntry& e, std::string&, std::string&) { e.players = 2; }},
         {"time", [](HallOfFameEntry& e, std::string&, std::string&) { ++e.time; }},
         {"title", [](HallOfFameEntry&, std::string& t, std::string&) { t += "!"; }},
         {"version", [](HallOfFameEntry&, std::string&, std::string& v) { v = "2.61"; }},

@@ -114,6 +114,7 @@ TEST_F(ContextMapTest, CameraFollowsTheShipOnlyRightward)
     run(1);
     EXPECT_EQ(vyn->cameraX, BODY_X[4] - 320.0);
     const platform::DrawFrame& first = drawn.last();
+    EXPECT_EQ(drawOrder(first).front(), "gfx/salmonsky-tile") << "the sky behind the bodies";
     const std::vector<Blit> bodies = blitsOf(first, "gfx/planet");
     // Jupiter in the middle, its neighbours within the screen.
     ASSERT_FALSE(bodies.empty());

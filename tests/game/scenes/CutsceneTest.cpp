@@ -270,6 +270,7 @@ TEST_F(CutsceneTest, EachSceneDrawsItsSceneryUnderTheShips)
                               blit.image == "gfx/smoke" || blit.image.rfind("system/", 0) == 0;
             if (!left) shown.push_back(blit);
         }
+        EXPECT_EQ(drawOrder(drawn.last()).front(), "gfx/salmonsky-tile") << "the sky behind everything";
         EXPECT_EQ(placesOf(shown), c.drawn);
         if (c.flame != 0) {
             EXPECT_EQ(scene->actor.flames[0].targetSize, c.flame);
