@@ -1,7 +1,7 @@
 #pragma once
-// The engine's overlay text for developers: a small font (12 pixels high unless described
-// otherwise) printed onto a surface through its device context with a transparent
-// background; used for the frame statistics and the in-game wave line.
+// The engine's overlay text for developers: a small font 12 pixels high printed onto a
+// surface through its device context with a transparent background; used for the frame
+// statistics and the in-game wave line.
 #include <cstdint>
 #include <string>
 
@@ -9,8 +9,9 @@
 
 class Surface;
 
-// The description of a debug font; only the height is used by the embedded font, which
-// has one face.
+// The description of a debug font. The platform's debug text has one embedded face of one
+// size (12 pixels), so any description prints with it, as a font the platform cannot make
+// leaves the text in the current one.
 struct LOGFONT {
     int32_t lfHeight = 12;
     int32_t lfWidth = 0;

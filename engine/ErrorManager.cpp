@@ -15,7 +15,7 @@
 
 namespace {
 
-std::atomic<void (*)()> leaveFullScreen {nullptr};
+std::atomic<void (*)()> leaveFullScreenHook {nullptr};
 
 // The thread on the fatal road, so that a second fatal error on it (from a hook, say)
 // ends the process at once instead of going round again.
@@ -51,7 +51,7 @@ void ErrorManager::fail(const std::string& message)
         for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
     }
 
-    if (void (*leave)() = leaveFullScreen.load()) leave();
+    leaveFullScreen();
 
     constexpr const char* function = "ErrorManager::error";
     ::vyndetail::logLine(function, "%s", message.c_str());
@@ -66,7 +66,12 @@ void ErrorManager::fail(const std::string& message)
 
 void ErrorManager::setLeaveFullScreen(void (*leave)())
 {
-    leaveFullScreen.store(leave);
+    leaveFullScreenHook.store(leave);
+}
+
+void ErrorManager::leaveFullScreen()
+{
+    if (void (*leave)() = leaveFullScreenHook.load()) leave();
 }
 
 std::string ErrorManager::describeResult(HRESULT result)

@@ -39,6 +39,8 @@ public:
     // itself tests whether a device exists and runs full screen, so a fatal error taken
     // while the device is still being made is safe. Null clears it.
     static void setLeaveFullScreen(void (*leave)());
+    // The fatal road's first step: the registered hook, when there is one.
+    static void leaveFullScreen();
 };
 
 namespace vyndetail {

@@ -1,6 +1,7 @@
 #include "engine/VynDraw.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Config.h"
 #include "engine/ErrorManager.h"
@@ -67,7 +68,14 @@ VynDraw::VynDraw()
                            "DirectDrawCreateEx(NULL, (LPVOID*)&dxDraw, IID_IDirectDraw7, NULL)", VYN_FUNC, VYN_FILE,
                            __LINE__);
     dumpCaps();
-    for (const platform::DisplayDeviceInfo& device : dxDraw->displays()) enumerateCallback(device);
+    // Each device found is logged, then the listing's own result is judged.
+    std::vector<platform::DisplayDeviceInfo> devices;
+    const HRESULT listed = dxDraw->enumerateDisplays(&devices);
+    for (const platform::DisplayDeviceInfo& device : devices) enumerateCallback(device);
+    vyndetail::checkResult(listed,
+                           "DirectDrawEnumerateEx(VynDraw::enumerateCallback,this, DDENUM_ATTACHEDSECONDARYDEVICES "
+                           "|DDENUM_DETACHEDSECONDARYDEVICES | DDENUM_NONDISPLAYDEVICES )",
+                           VYN_FUNC, VYN_FILE, __LINE__);
     vyndetail::checkResult(dxDraw->setCooperativeLevel(bFullScreen),
                            "dxDraw->SetCooperativeLevel(FASTWINDOWHANDLE, (bFullScreen)? (DDSCL_EXCLUSIVE | "
                            "DDSCL_FULLSCREEN) : (DDSCL_NORMAL) )",

@@ -157,7 +157,9 @@ public:
     virtual ~VideoDevice();
 
     virtual void getCaps(VideoCaps* caps) const = 0;
-    virtual std::vector<DisplayDeviceInfo> displays() const = 0;
+    // The display devices, one entry each; a failure result when they cannot be listed
+    // (found then holds those listed before the failure).
+    virtual HRESULT enumerateDisplays(std::vector<DisplayDeviceInfo>* found) const = 0;
 
     // Full screen: the window covers the desktop and the picture is scaled into it. A
     // window: decorated, not resizable, the picture's size.

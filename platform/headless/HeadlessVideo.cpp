@@ -18,6 +18,7 @@ namespace {
 
 std::atomic<HeadlessVideo*> live{nullptr};
 std::atomic<bool> available{true};
+std::atomic<bool> enumerable{true};
 std::atomic<bool> cursor{true};
 std::atomic<bool> capturing{true};
 // Nanoseconds of the virtual clock; negative: no return scheduled.
@@ -50,6 +51,11 @@ HeadlessVideo::~HeadlessVideo()
 void HeadlessVideo::setAvailable(bool on)
 {
     available.store(on);
+}
+
+void HeadlessVideo::setEnumerable(bool on)
+{
+    enumerable.store(on);
 }
 
 void HeadlessVideo::setWindowFocus(bool focus)
@@ -98,6 +104,7 @@ void HeadlessVideo::reset()
     window::setQuitRequested(false);
     cursor.store(true);
     available.store(true);
+    enumerable.store(true);
 }
 
 void HeadlessVideo::showWindow()
@@ -113,9 +120,12 @@ void HeadlessVideo::getCaps(VideoCaps* caps) const
     *caps = softwareCaps(0);
 }
 
-std::vector<DisplayDeviceInfo> HeadlessVideo::displays() const
+HRESULT HeadlessVideo::enumerateDisplays(std::vector<DisplayDeviceInfo>* found) const
 {
-    return {{"Headless display", "headless"}};
+    found->clear();
+    if (!enumerable.load()) return DDERR_GENERIC;
+    found->push_back({"Headless display", "headless"});
+    return DD_OK;
 }
 
 HRESULT HeadlessVideo::setCooperativeLevel(bool full)

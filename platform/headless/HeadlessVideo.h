@@ -30,6 +30,8 @@ public:
 
     // With false, making the device fails, as on a machine without a display. Default true.
     static void setAvailable(bool available);
+    // With false, listing the display devices fails. Default true.
+    static void setEnumerable(bool enumerable);
 
     // The window's focus. A loss in full screen makes the next flip report a lost display.
     static void setWindowFocus(bool focus);
@@ -42,14 +44,14 @@ public:
     // turns it off and on again only for the frames it keeps, as the copy costs a frame's
     // worth of memory traffic.
     static void setCapturing(bool capturing);
-    // Back to a focused window, the cursor shown, no quit request, the device available,
-    // every presented picture captured.
+    // Back to a focused window, the cursor shown, no quit request, the device available
+    // and its displays listed, every presented picture captured.
     static void reset();
 
     ~HeadlessVideo() override;
 
     void getCaps(VideoCaps* caps) const override;
-    std::vector<DisplayDeviceInfo> displays() const override;
+    HRESULT enumerateDisplays(std::vector<DisplayDeviceInfo>* found) const override;
     HRESULT setCooperativeLevel(bool fullScreen) override;
     HRESULT setDisplayMode(int width, int height, int bpp) override;
     HRESULT flip(VideoSurface& back, uint32_t flags) override;

@@ -92,16 +92,20 @@ void SdlVideo::getCaps(VideoCaps* caps) const
     *caps = softwareCaps(0);
 }
 
-std::vector<DisplayDeviceInfo> SdlVideo::displays() const
+HRESULT SdlVideo::enumerateDisplays(std::vector<DisplayDeviceInfo>* found) const
 {
-    std::vector<DisplayDeviceInfo> list;
+    found->clear();
     const char* driver = SDL_GetCurrentVideoDriver();
     int count = SDL_GetNumVideoDisplays();
+    if (count < 0) {
+        reportSdlError("SDL displays");
+        return DDERR_GENERIC;
+    }
     for (int i = 0; i < count; ++i) {
         const char* name = SDL_GetDisplayName(i);
-        list.push_back({name != nullptr ? name : "display", driver != nullptr ? driver : "unknown"});
+        found->push_back({name != nullptr ? name : "display", driver != nullptr ? driver : "unknown"});
     }
-    return list;
+    return DD_OK;
 }
 
 HRESULT SdlVideo::setCooperativeLevel(bool full)

@@ -25,7 +25,7 @@ public:
     ~SdlVideo() override;
 
     void getCaps(VideoCaps* caps) const override;
-    std::vector<DisplayDeviceInfo> displays() const override;
+    HRESULT enumerateDisplays(std::vector<DisplayDeviceInfo>* found) const override;
     HRESULT setCooperativeLevel(bool fullScreen) override;
     HRESULT setDisplayMode(int width, int height, int bpp) override;
     HRESULT flip(VideoSurface& back, uint32_t flags) override;

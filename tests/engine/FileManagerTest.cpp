@@ -12,6 +12,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace {
 
 std::string bytesText(const std::vector<uint8_t>& bytes)
@@ -258,6 +262,31 @@ TEST_F(FileManagerTest, MissingArchiveIsTheMissingFileReport)
 {
     EXPECT_EXIT(files().useWad("Pluckstormbrood2.dat"), ::testing::ExitedWithCode(255),
                 report("File 'Pluckstormbrood2.dat' does not exist.", "verifyFileDisk"));
+}
+
+// Without the powers that let root read any file, so that a file its owner may not read
+// cannot be opened whoever runs the tests.
+void dropFileAccessOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    syscall(SYS_capget, &header, data);
+    for (int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        data[capability / 32].effective &= ~(1u << (capability % 32));
+    }
+    syscall(SYS_capset, &header, data);
+}
+
+TEST_F(FileManagerTest, AFileThatCannotBeOpenedIsReportedWithTheSystemsReason)
+{
+    writeFileBytes("loose.bin", "bytes");
+    std::filesystem::permissions("loose.bin", std::filesystem::perms::none);
+    auto openUnreadable = [] {
+        dropFileAccessOverride();
+        FileBuffer buffer("loose.bin");
+    };
+    EXPECT_EXIT(openUnreadable(), ::testing::ExitedWithCode(255),
+                report("Cannot open 'loose.bin': Permission denied.", "openDisk"));
 }
 
 TEST_F(FileManagerTest, ArchiveRemovedAfterUseWadIsReportedAtOpen)

@@ -102,13 +102,25 @@ TEST_F(SpriteTest, AnimationFollowsLinksAndDiesAtANullOne)
     EXPECT_TRUE(sprite.bDead);
     EXPECT_EQ(sprite.pFrame, chain.getSurf(1));
 
-    // Hidden: no counter, no animation.
+    // Off the screen it is not drawn, but it animates and dies all the same.
+    Sprite away(-500, 100, chain.getSurf(0));
+    engine().spritesDrawn = 0;
+    for (int i = 0; i < 4; ++i) away.update();
+    EXPECT_EQ(engine().spritesDrawn, 0);
+    EXPECT_TRUE(away.bDead);
+
+    // Hidden, or without a frame: no counter, no animation.
     Sprite hidden(100, 100, chain.getSurf(0));
     hidden.bHidden = true;
+    Sprite none(100, 100, nullptr);
     engine().spritesProcessed = 0;
+    engine().surfacesDrawn = 0;
     hidden.update();
+    none.update();
     EXPECT_EQ(hidden.frameTick, 0);
+    EXPECT_EQ(none.frameTick, 0);
     EXPECT_EQ(engine().spritesProcessed, 0);
+    EXPECT_EQ(engine().surfacesDrawn, 0);
 }
 
 TEST_F(SpriteTest, CirclesCollideOnlyWhenTheyOverlap)
@@ -138,13 +150,20 @@ TEST_F(SpriteTest, TextSpriteWaitsThenShowsForItsDuration)
     writeBmpFile("font_65.bmp", solidBmp(10, 12, 0xFF0000));
     Font font("font");
     TextSprite now(100, 50, "A", &font, 0.0, 0.1);
+    // A screen position: neither the camera nor the hidden flag plays a part.
+    engine().cameraX = 40;
+    engine().cameraY = 30;
+    now.bHidden = true;
     engine().surfacesDrawn = 0;
     now.update();
+    engine().cameraX = 0;
+    engine().cameraY = 0;
     EXPECT_EQ(engine().surfacesDrawn, 1);
     Surface& back = *engine().pVynDraw->pBackSurface;
     // Centred: a 10-pixel text at 100 begins at 95.
     EXPECT_NE(back.dxSurf->pixel(95, 50), 0u);
     EXPECT_EQ(back.dxSurf->pixel(94, 50), 0u);
+    EXPECT_EQ(back.dxSurf->pixel(95, 49), 0u);
 
     TextSprite later(100, 50, "A", &font, 0.05, 0.05);
     std::vector<int> drawn;

@@ -90,6 +90,41 @@ TEST_P(SurfaceTest, LoadedImageHasItsSizeCentredHotspotAndLogLine)
     EXPECT_EQ(drawnBox(), (RECT{84, 40, 117, 60}));
 }
 
+// Into a surface that exists: at a point, or centred on an axis, the halves of the two
+// sizes' difference cut toward zero. The surface keeps its size and hotspot.
+TEST_P(SurfaceTest, ABitmapLoadedIntoASurfaceLandsAtItsPointOrCentred)
+{
+    quad();
+    BmpSpec wide;
+    wide.width = 5;
+    wide.height = 1;
+    wide.pixel = [](int x, int) { return x == 1 ? GREEN : RED; };
+    writeBmpFile("wide.bmp", wide);
+    const uint32_t r = value(RED), g = value(GREEN), b = value(BLUE);
+    const struct {
+        const char* file;
+        int width, height;
+        int x, y;
+        Rows top;  // the canvas's first rows
+    } cases[] = {
+        {"quad.bmp", 5, 4, 1, 2, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, r, g, 0, 0}, {0, b, 0, 0, 0}}},
+        {"quad.bmp", 5, 4, Surface::CENTRED, Surface::CENTRED, {{0, 0, 0, 0, 0}, {0, r, g, 0, 0}, {0, b, 0, 0, 0}}},
+        {"quad.bmp", 5, 4, Surface::CENTRED, 0, {{0, r, g, 0, 0}, {0, b, 0, 0, 0}}},
+        // (2 - 5) / 2 is -1: the bitmap's second column lands on the first.
+        {"wide.bmp", 2, 1, Surface::CENTRED, Surface::CENTRED, {{g, r}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        Surface canvas;
+        canvas.createDXSurface(c.width, c.height);
+        canvas.loadBMP(c.file, c.x, c.y, false);
+        EXPECT_EQ(area(canvas, 0, 0, c.width, static_cast<int>(c.top.size())), c.top);
+        EXPECT_EQ(canvas.width, c.width);
+        EXPECT_EQ(canvas.hotX, c.width / 2);
+        EXPECT_EQ(canvas.fileName, c.file);
+    }
+}
+
 TEST_P(SurfaceTest, PositionsAreCutTowardZeroNotRoundedDown)
 {
     Surface* image = quad();
@@ -158,6 +193,24 @@ TEST_P(SurfaceTest, ClippedAtTheScreenEdgesNotRefused)
     image->setHotspot(0);
     image->draw(&back(), -5, draw().height - 3, nullptr, nullptr, 1.0);
     EXPECT_EQ(drawnBox(), (RECT{0, draw().height - 3, 5, draw().height}));
+}
+
+// The surface keeps the effects flag of its last draw; every draw counts, whether it was
+// drawn, clipped away or refused.
+TEST_P(SurfaceTest, EveryDrawCountsAndTheEffectsFlagFollowsTheLastOne)
+{
+    Surface* image = solid("fx.bmp", 4, 4, WHITE);
+    engine().surfacesDrawn = 0;
+    DDBLTFX mirror;
+    mirror.dwDDFX = 2;
+    image->draw(&back(), 100, 100, nullptr, &mirror, 1.0);
+    EXPECT_EQ(image->blitFlags, DDBLT_KEYSRC | DDBLT_DDFX);
+    image->draw(&back(), -500, 100, nullptr, nullptr, 1.0);
+    EXPECT_EQ(image->blitFlags, DDBLT_KEYSRC);
+    EXPECT_EQ(drawnBox(), (RECT{9999, 9999, -1, -1}));
+    image->draw(&back(), 100, 100, nullptr, nullptr, 1.0);
+    EXPECT_EQ(drawnBox(), (RECT{98, 98, 102, 102}));
+    EXPECT_EQ(engine().surfacesDrawn, 3);
 }
 
 TEST_P(SurfaceTest, HotspotAnchorsFollowTheKeypad)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ErrorManager.h"
 #include "engine/Surface.h"
 #include "engine/Vyn.h"
 #include "engine/VynDraw.h"
@@ -127,10 +128,19 @@ TEST_P(VynDrawTest, FrameLoopWhitensTheBackOutsideReleaseModeAndPresents)
     EXPECT_EQ(device().lastFrame().at(5, 5), 0xFFFFFFu & back().dxSurf->toXrgb()[0]);
     EXPECT_EQ(back().dxSurf->toXrgb()[0] | 0x070307u, 0xFFFFFFu);
 
+    // In release mode nothing clears the back: what it held shows where nothing draws.
     engine().bRelease = true;
-    back().fill(nullptr, 0);
+    back().fill(nullptr, value(0xFF0000));
+    const uint32_t red = back().dxSurf->toXrgb()[0];
     engine().runFrame(nullptr);
-    EXPECT_EQ(device().lastFrame().at(5, 5), 0u);
+    EXPECT_EQ(device().lastFrame().at(5, 5), red);
+}
+
+// The fatal road's first step gives the display back only from full screen.
+TEST_P(VynDrawTest, AFatalErrorLeavesOnlyFullScreen)
+{
+    ErrorManager::leaveFullScreen();
+    EXPECT_EQ(device().leftFullScreen, full());
 }
 
 TEST_P(VynDrawTest, OverlayLinesAreDrawnFromTheFirstDebugLevel)
@@ -175,15 +185,27 @@ TEST(VynDrawFatal, ModesThatMakeNoSenseAreTheDisplayModeReport)
                 "Statement: vyn->pVynDraw->dxDraw->CreateSurface");
 }
 
-TEST(VynDrawFatal, NoDisplayIsTheDeviceReportBeforeAnyDeviceExists)
+TEST(VynDrawFatal, ADeviceThatCannotBeMadeOrListedIsItsCallsReport)
 {
     GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-            platform::HeadlessVideo::setAvailable(false);
-            ScopedEngine engine("");
-        },
-        ::testing::ExitedWithCode(255), "Statement: DirectDrawCreateEx.NULL, .LPVOID.*&dxDraw, IID_IDirectDraw7, NULL.");
+    const struct {
+        void (*breakIt)();
+        const char* report;
+    } cases[] = {
+        {[] { platform::HeadlessVideo::setAvailable(false); },
+         "Statement: DirectDrawCreateEx.NULL, .LPVOID.*&dxDraw, IID_IDirectDraw7, NULL.\n Function: VynDraw::VynDraw"},
+        {[] { platform::HeadlessVideo::setEnumerable(false); },
+         "Statement: DirectDrawEnumerateEx.VynDraw::enumerateCallback,this, DDENUM_ATTACHEDSECONDARYDEVICES "
+         ".DDENUM_DETACHEDSECONDARYDEVICES . DDENUM_NONDISPLAYDEVICES .\n Function: VynDraw::VynDraw"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EXIT(
+            {
+                c.breakIt();
+                ScopedEngine engine("");
+            },
+            ::testing::ExitedWithCode(255), c.report);
+    }
 }
 
 }  // namespace

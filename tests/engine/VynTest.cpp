@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -63,13 +64,24 @@ TEST_F(VynTest, StartsInOrderAndWritesItsSettings)
     EXPECT_EQ(lines[4], "Vyn::dumpSystemInfo(): Operating system version : unknown");
     EXPECT_EQ(lines.back(), "Vyn::Vyn(): Started.");
 
-    // The services start after the system description, in their order.
-    const size_t errors = lineIndex(lines, "ErrorManager::ErrorManager(): Starting...");
-    const size_t errorsDone = lineIndex(lines, "ErrorManager::ErrorManager(): Started.");
-    const size_t keeper = lineIndex(lines, "TimeKeeper::TimeKeeper(): Starting...");
-    EXPECT_LT(errors, errorsDone);
-    EXPECT_LT(errorsDone, keeper);
-    EXPECT_LT(keeper, lines.size());
+    // The services start after the system description, each done before the next begins.
+    const char* const inOrder[] = {
+        "Vyn::dumpSystemInfo(): dwAvailVirtual: ",
+        "ErrorManager::ErrorManager(): Starting...", "ErrorManager::ErrorManager(): Started.",
+        "TimeKeeper::TimeKeeper(): Starting...",     "TimeKeeper::TimeKeeper(): Started.",
+        "FileManager::FileManager(): Starting...",   "FileManager::FileManager(): Started.",
+        "VynDraw::VynDraw(): Starting.",             "VynDraw::VynDraw(): Started.",
+        "VynInput::VynInput(): Starting...",         "VynInput::VynInput(): Started.",
+        "VynSound::VynSound(): Starting...",         "VynSound::VynSound(): Started...",
+        "Vyn::Vyn(): Started.",
+    };
+    size_t previous = 0;
+    for (const char* line : inOrder) {
+        const size_t at = lineIndexWith(lines, line);
+        EXPECT_LT(at, lines.size()) << line;
+        EXPECT_LT(previous, at) << line;
+        previous = at;
+    }
 
     // The engine's own keys come first, then those of the services in their order.
     const std::string engineKeys =
@@ -110,6 +122,18 @@ TEST_F(VynTest, DeletingTheEngineClearsItsPointer)
     EXPECT_EQ(lines.back(), "Vyn::~Vyn(): Clean exit.");
     // No frame ran: no summary line.
     EXPECT_TRUE(engineLinesOf("Vyn::~Vyn").size() == 1);
+}
+
+TEST(VynWithoutLog, ALogThatCannotBeCreatedLeavesTheEngineRunning)
+{
+    ScopedEngine scoped("[Logger]\nlogFilename=no-such-folder/run.log\n");
+    ScriptedRoot root({0.010});
+    scoped.engine().runFrame(&root);
+    EXPECT_EQ(scoped.engine().frameCount, 1);
+    scoped.deleteEngine();
+    EXPECT_FALSE(std::filesystem::exists("no-such-folder"));
+    // The settings are still written, the log's name among them.
+    EXPECT_NE(readFileBytes("Pluckstormbrood2.cfg").find("logFilename=no-such-folder/run.log"), std::string::npos);
 }
 
 TEST_F(VynTest, FrameLoopKeepsStatisticsOnTheVirtualClock)

@@ -389,7 +389,9 @@ TEST(SdlVideo, PresentsOnTheDummyDriverAndReportsALostFullScreen)
     {
         std::unique_ptr<VideoDevice> device;
         ASSERT_EQ(VideoDevice::create({"test", 64, 48, false}, &device), DD_OK);
-        EXPECT_FALSE(device->displays().empty());
+        std::vector<platform::DisplayDeviceInfo> displays;
+        EXPECT_EQ(device->enumerateDisplays(&displays), DD_OK);
+        EXPECT_FALSE(displays.empty());
         ASSERT_EQ(device->setCooperativeLevel(false), DD_OK);
         EXPECT_EQ(device->displayFormat(), PixelFormat::Xrgb8888);
         std::unique_ptr<VideoSurface> front, back;

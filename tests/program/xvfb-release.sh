@@ -61,9 +61,10 @@ press_escape "the quit question"
 # The question has no button where the main menu has "quit".
 wait_for "the quit question" shows none gfx/menuitem_0.bmp 320 370 centre
 press_key y "the credits"
-# The wipe over the sky, and no logo of the menu.
+# No logo of the menu any more (the menu's own sky has as many colours as the credits'),
+# then the sky coming through the wipe.
+wait_for "the credits without the main menu's logo" shows none gfx/logo2-small_0.bmp 320 75 centre
 wait_for "the credits' sky" colours_at_least 100
-shows none gfx/logo2-small_0.bmp 320 75 centre || fail "the credits still show the main menu's logo"
 
 press_escape "the end"
 expect_clean_end "the program did not end after the credits"

@@ -356,6 +356,14 @@ TEST_F(ContextManagerTest, ActivatingAScreenWithTheWipeShowsTheFullCoverAtOnce)
     runFrames(67);
     EXPECT_FALSE(stack().wipe.isRunning());
 
+    // A wiped screen that comes up while a wipe runs starts it again from the full cover.
+    RecordingScreen* again = screen("again");
+    again->wipe = true;
+    stack().wipe.step = 30;
+    stack().push(again);
+    runFrame();
+    EXPECT_EQ(stack().wipe.step, 1);
+
     RecordingScreen* plain = screen("plain");
     stack().wipe.start();
     stack().push(plain);

@@ -14,9 +14,11 @@
 #include "game/effects/MouseBackground.h"
 #include "game/effects/Oscillator.h"
 #include "game/effects/Smoke.h"
+#include "game/play/ContextGame.h"
 #include "platform/Random.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/ScreenFixture.h"
+#include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +422,46 @@ TEST_F(EffectsTest, ASmokingFlameBurnsAtFiveEvenAtLowDetail)
     flame.smoke = true;
     for (int i = 0; i < 8; ++i) flame.update();
     EXPECT_EQ(flame.size, 5);
+}
+
+using FlameInGameTest = WorldFixture;
+
+// In a game, a smoking flame leaves a puff of five into the game's sparkles at every
+// update, at high detail only: from the flame's place, downward within a half circle, at
+// most 3 pixels a frame.
+TEST_F(FlameInGameTest, ASmokingFlameTrailsPuffsAtHighDetailOnly)
+{
+    for (const int detail : {1, 0}) {
+        SCOPED_TRACE(detail);
+        global->saveData.detail = detail;
+        auto puffs = [this] {
+            std::vector<Smoke*> found;
+            for (ListItem* item = game().sparkles->children.pHead; item != nullptr; item = item->pNext) {
+                if (auto* puff = dynamic_cast<Smoke*>(item)) found.push_back(puff);
+            }
+            return found;
+        };
+        const size_t before = puffs().size();
+        EngineFlame flame;
+        flame.smoke = true;
+        flame.x = 100.0;
+        flame.y = 200.0;
+        flame.update();
+        flame.update();
+        const std::vector<Smoke*> after = puffs();
+        ASSERT_EQ(after.size(), before + (detail == 1 ? 2u : 0u));
+        for (size_t i = before; i < after.size(); ++i) {
+            ASSERT_EQ(after[i]->numSparcs, 5);
+            for (int k = 0; k < 5; ++k) {
+                const Sparc& sparc = after[i]->sparcs[k];
+                EXPECT_EQ(sparc.x, 100.0);
+                EXPECT_EQ(sparc.y, 200.0);
+                EXPECT_GE(sparc.vy, -1e-12);
+                EXPECT_LE(std::hypot(sparc.vx, sparc.vy), 3.0);
+            }
+        }
+        EXPECT_EQ(flame.size, 2);
+    }
 }
 
 }  // namespace

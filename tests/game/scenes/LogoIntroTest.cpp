@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -233,6 +234,19 @@ TEST_F(LogoIntroTest, IntroTimeLine)
     EXPECT_EQ(global->contextStack->music, nullptr);
 }
 
+// Whether the whole back surface was filled with black before anything was blitted.
+bool clearedToBlack(const platform::DrawFrame& picture)
+{
+    for (const platform::DrawRecord& record : picture.records) {
+        if (record.kind == platform::DrawKind::Blit) return false;
+        if (record.kind == platform::DrawKind::Fill && record.value == 0 &&
+            toRect(record.dest) == (Rect{0, 0, 640, 480})) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What is drawn in the first five scenes: nothing, one logo centred, the title with the
 // version right-aligned in the corner, the title with its overlay and the version, and
 // nothing again before the solar system.
@@ -270,6 +284,9 @@ TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
             frame();
             update++;
         }
+        // Until the solar system is built the screen has nothing of its own behind the
+        // logos: it is cleared to black first.
+        EXPECT_TRUE(clearedToBlack(drawn.last()));
         std::vector<Blit> images = blitsOf(drawn.last());
         // Without the version's glyphs, looked at below.
         std::erase_if(images, [](const Blit& blit) { return blit.image == "system/myriad9pt"; });
@@ -294,6 +311,10 @@ TEST_F(LogoIntroTest, LogosAndBlackScenesAtTheirTimes)
     for (ListItem* item = intro->children.pHead; item != nullptr; item = item->pNext) children++;
     EXPECT_EQ(children, 16);
     EXPECT_EQ(vyn->cameraX, 640.0);
+    // From then on the sky covers the screen and nothing is cleared.
+    drawn.clear();
+    frame();
+    EXPECT_FALSE(clearedToBlack(drawn.last()));
 }
 
 // The pan: the sky follows the camera, the bodies stand at their table's x on y 239 and
@@ -387,6 +408,43 @@ TEST_F(LogoIntroTest, TheHitChickenFlapsTwiceAsFast)
     }
 }
 
+// The shot hits once its x has fallen below the chicken's, not when the two are equal;
+// the sparks of the hit fly from the chicken's place on the screen.
+TEST_F(LogoIntroTest, TheShotHitsOnlyOnceItIsPastTheChicken)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    while (intro->shot == nullptr && intro->elapsed < 64.0) frame();
+    ASSERT_NE(intro->shot, nullptr);
+    IntroChicken* chicken = intro->chicken;
+    // After the next frame's moves the shot (10 a frame) stands exactly on the chicken (3).
+    intro->shot->x = chicken->x + chicken->speed + 10;
+    auto events = frame();
+    EXPECT_EQ(intro->shot->x, chicken->x);
+    EXPECT_FALSE(chicken->hit);
+    EXPECT_FALSE(hasEvent(events, "play sfx/rdfx31.wav"));
+
+    events = frame();
+    EXPECT_EQ(intro->shot, nullptr);
+    EXPECT_TRUE(chicken->hit);
+    EXPECT_EQ(chicken->speed, -6.0);
+    EXPECT_TRUE(hasEvent(events, "play sfx/rdfx31.wav"));
+    Explosion* burst = nullptr;
+    for (ListItem* item = intro->children.pHead; item != nullptr; item = item->pNext) {
+        if (auto* found = dynamic_cast<Explosion*>(item)) burst = found;
+    }
+    ASSERT_NE(burst, nullptr);
+    ASSERT_EQ(burst->numSparcs, 50);
+    for (int i = 0; i < burst->numSparcs; ++i) {
+        const Sparc& sparc = burst->sparcs[i];
+        EXPECT_EQ(sparc.x, chicken->x - vyn->cameraX);
+        EXPECT_EQ(sparc.y, 260.0 - vyn->cameraY);
+        EXPECT_LE(std::hypot(sparc.vx, sparc.vy), 3.0);
+        // A full circle: every spark lives as long as it is fast.
+        EXPECT_DOUBLE_EQ(sparc.life, std::hypot(sparc.vx, sparc.vy));
+    }
+}
+
 // From 69.8 s the hero flies back to the right, facing it, with his flame behind him on
 // the left, trailing smoke.
 TEST_F(LogoIntroTest, TheHeroFliesOffToTheRightTrailingSmoke)
@@ -417,6 +475,73 @@ TEST_F(LogoIntroTest, TheHeroFliesOffToTheRightTrailingSmoke)
         EXPECT_NEAR(smoke[i].x, heroX - 10 - 16, 2.5);
         EXPECT_NEAR(smoke[i].y, 265, 2.5);
     }
+}
+
+// Every caption of the film, centred under the scene in the big font, each in one stretch
+// of time: from its delay after the moment it is made, for 2.6 s.
+TEST_F(LogoIntroTest, TheCaptionsShowInTurnAtTheirTimes)
+{
+    auto* intro = new ContextIntro();
+    global->contextStack->push(intro);
+    struct Shown {
+        int first = 0;
+        int last = 0;
+        int stretches = 0;
+    };
+    std::map<std::string, Shown> shown;
+    DrawRecorder drawn;
+    const int lastUpdate = updateOfTime(116.0, true);
+    for (int n = 1; n <= lastUpdate; ++n) {
+        drawn.clear();
+        frame();
+        for (const platform::DrawRecord& print : printsOf(drawn.last(), "system/alphabet")) {
+            EXPECT_EQ((Point{print.x, print.y}), (Point{320, 400})) << print.text;
+            EXPECT_EQ(print.value, static_cast<uint32_t>(Font::CENTRED)) << print.text;
+            Shown& caption = shown[print.text];
+            if (caption.last != n - 1 || caption.stretches == 0) {
+                caption.first = n;
+                caption.stretches++;
+            }
+            caption.last = n;
+        }
+    }
+    // Made at a moment of the film, each shown after its delay for 2.6 s ("space", made at
+    // 15.2 s, from 17.8 s to 20.4 s).
+    const struct {
+        const char* text;
+        double made, delay;  // seconds
+    } captions[] = {
+        {"space", 15.2, 2.6},
+        {"the final frontier", 15.2, 5.2},
+        {"the solar system", 15.2, 20.8},
+        {"our home", 15.2, 23.4},
+        {"as we rejoin the plot", 45.1, 0.0},
+        {"our hero is cleaning up", 45.1, 2.6},
+        {"the last of the pluckstormbrood", 45.1, 5.2},
+        {"earth is safe once more", 45.1, 7.8},
+        {"almost...", 45.1, 13.0},
+        {"hmm...", 99.7, 0.0},
+        {"this does not look good", 99.7, 2.6},
+        {"someone will have to clean up this mess", 99.7, 7.8},
+        {"i wonder who?", 99.7, 13.0},
+    };
+    // Updates of a countdown of game time before it runs out, as a text sprite counts.
+    const double period = vyn->timer.period;
+    auto updatesOf = [period](double seconds) {
+        int n = 0;
+        for (; seconds > 0.0; seconds -= period) n++;
+        return n;
+    };
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.text);
+        const Shown caption = shown[c.text];
+        EXPECT_EQ(caption.stretches, 1);
+        // Made after the children's update, so first updated in the next frame.
+        const int first = updateOfTime(c.made, true) + 1 + updatesOf(c.delay);
+        EXPECT_EQ(caption.first, first);
+        EXPECT_EQ(caption.last, first + updatesOf(2.6) - 1);
+    }
+    EXPECT_EQ(shown.size(), std::size(captions)) << "no other text in the big font";
 }
 
 TEST_F(LogoIntroTest, TheSwarmDrawsEachChickensYBeforeItsX)
