@@ -81,6 +81,8 @@ const std::map<std::string, int> CHAIN_FRAMES = {
     {"gfx/chicken-purple", 9},  {"gfx/chicken-pink", 9},
     {"gfx/chicken-attack", 256}, {"gfx/motherEgg", 7},
     {"gfx/menuitem", 4},
+    // Red, amber, green and one light after it.
+    {"gfx/cutscene_trafficlight", 4},
 };
 
 // Each music piece a tone of its own, away from the effects' 440 Hz, so that what plays
@@ -105,9 +107,12 @@ void writeAssets()
         const int frames = found != CHAIN_FRAMES.end() ? found->second : 2;
         // The menu item at the real one's size: the name entry's key caps are cut from it.
         const bool menuItem = std::string(chain) == "gfx/menuitem";
+        // Each body of the map 2 pixels higher than the one before: the ship rests below it.
+        const bool planet = std::string(chain) == "gfx/planet";
         for (int i = 0; i < frames; ++i) {
+            const int height = menuItem ? 25 : planet ? 4 + 2 * i : 4;
             writeBmpFile(std::string(chain) + "_" + std::to_string(i) + ".bmp",
-                         solidBmp(menuItem ? 200 : 4, menuItem ? 25 : 4, 0x808080 + i));
+                         solidBmp(menuItem ? 200 : 4, height, 0x808080 + i));
         }
     }
     for (const char* image : IMAGES) {

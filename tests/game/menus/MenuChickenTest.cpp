@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "game/effects/Smoke.h"
 #include "game/menus/MenuChicken.h"
 #include "game/menus/MenuScreens.h"
+#include "game/enemies/PathSegment.h"
+#include "platform/headless/HeadlessInput.h"
 #include "platform/Random.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/MenuFixture.h"
@@ -111,6 +114,7 @@ TEST_F(MenuChickenTest, TenClicksMakeItFleeFasterEachTimeThenDiveAwayAndComeBack
     frame();
     frame();
     EXPECT_GE(countOf<Smoke>(global->menuBack->children), 2);
+    EXPECT_EQ(static_cast<Smoke*>(bird->pPrev)->numSparcs, 10);
     EXPECT_EQ(global->menuBack->children.pTail, bird);
     const auto wings = frameIndexes(blitsOf(drawn.last(), "gfx/chicken-red"));
     const auto before = frameIndexes(blitsOf(drawn.frame(drawn.frameCount() - 2), "gfx/chicken-red"));
@@ -123,7 +127,16 @@ TEST_F(MenuChickenTest, TenClicksMakeItFleeFasterEachTimeThenDiveAwayAndComeBack
     EXPECT_FALSE(answered(click(bird->Sprite::x, bird->Sprite::y))) << "nor one that is away";
     EXPECT_EQ(bird->state, MenuChicken::away);
     // The two frames of the click above count toward the time away.
-    const double away = runUntil(MenuChicken::wandering, 600);
+    const double diveEnd = bird->Path::y;
+    bool stood = true;
+    const double away = framesUntil(
+                            [&] {
+                                stood = stood && (bird->state != MenuChicken::away || bird->Path::y == diveEnd);
+                                return bird->state == MenuChicken::wandering;
+                            },
+                            600) *
+                        vyn->timer.period;
+    EXPECT_TRUE(stood) << "the path stands still while the chicken is away";
     EXPECT_GE(away, 10.0 - 3 * vyn->timer.period);
     EXPECT_LE(away, 20.0);
     EXPECT_EQ(bird->speed, MenuChicken::WANDER_SPEED);
@@ -138,6 +151,67 @@ TEST_F(MenuChickenTest, TenClicksMakeItFleeFasterEachTimeThenDiveAwayAndComeBack
         EXPECT_GE(bird->countdown, 10.0);
         EXPECT_LT(bird->countdown, 20.0);
     }
+}
+
+// Every random point draws its y before its x: on the screen while the chicken wanders,
+// below it for a dive. A bolt draws its direction first and sets off along it with a
+// tangent 25 times its new speed long.
+TEST_F(MenuChickenTest, ItsPointsDrawYBeforeXAndABoltDrawsItsDirectionFirst)
+{
+    MenuChicken* bird = chicken();
+    const auto lastMove = [&] { return static_cast<const PathSegment*>(bird->segments.children.pTail); };
+    const struct Case {
+        int state;
+        int yRange;
+        int yBase;
+    } cases[] = {{MenuChicken::wandering, 480, 0}, {MenuChicken::diving, 300, 550}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        bird->stop();
+        platform::srand(7);
+        bird->setState(c.state, 0.0, true);
+        platform::srand(7);
+        const int y = platform::rand() % c.yRange + c.yBase;
+        const int x = platform::rand() % 640;
+        ASSERT_NE(lastMove(), nullptr);
+        EXPECT_EQ(lastMove()->end[0], x);
+        EXPECT_EQ(lastMove()->end[1], y);
+        EXPECT_EQ(lastMove()->endTangent[0], 0.0);
+        EXPECT_EQ(lastMove()->endTangent[1], 0.0);
+    }
+
+    // Clicked on its way to a point.
+    bird->setPosition(100, 100);
+    bird->setState(MenuChicken::wandering, 0.0, true);
+    frame();
+    platform::srand(11);
+    pointAt(bird->Sprite::x, bird->Sprite::y);
+    platform::headless::pressMouseButton(0);
+    frame();
+    platform::headless::releaseMouseButton(0);
+    ASSERT_EQ(bird->speed, 2.0);
+    const PathSegment& bolt = *lastMove();
+    const double boltEnd[2] = {bolt.end[0], bolt.end[1]};
+    EXPECT_NEAR(std::hypot(bolt.startTangent[0], bolt.startTangent[1]), 25.0 * 2.0, 1e-9);
+    // Three draws in a row of the frame's sequence (the feather draws too): the direction,
+    // then y, then x.
+    platform::srand(11);
+    std::vector<int> draws;
+    for (int i = 0; i < 100; ++i) {
+        draws.push_back(platform::rand());
+    }
+    bool found = false;
+    for (size_t k = 0; k + 2 < draws.size() && !found; ++k) {
+        const double a = draws[k] / 32768.0 * 2.0 * std::numbers::pi;
+        found = std::fabs(bolt.startTangent[0] - 50.0 * std::cos(a)) < 1e-9 &&
+                std::fabs(bolt.startTangent[1] - 50.0 * std::sin(a)) < 1e-9 && bolt.end[1] == draws[k + 1] % 480 &&
+                bolt.end[0] == draws[k + 2] % 640;
+    }
+    EXPECT_TRUE(found);
+    // The move under way is dropped: the bolt starts at once.
+    frame();
+    EXPECT_EQ(bird->end[0], boltEnd[0]);
+    EXPECT_EQ(bird->end[1], boltEnd[1]);
 }
 
 }  // namespace

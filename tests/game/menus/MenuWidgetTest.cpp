@@ -173,6 +173,23 @@ TEST_F(MenuWidgetTest, YesClosesTheQuestionAndTheScreenBelowInOneFrameAndNoOnlyT
     bottom->bDead = true;
 }
 
+// Escape during a game asks first; "yes" then leaves the game for the main menu, not the
+// program, and the game is kept until the next start deletes it.
+TEST_F(MenuWidgetTest, YesDuringAGameAbandonsItForTheMainMenu)
+{
+    show(global->mainMenu);
+    global->game = new ContextGame();
+    ContextManager& stack = *global->contextStack;
+    stack.push(global->game);
+    frame();
+    press({VynInput::KEY_ESCAPE});
+    ASSERT_EQ(stack.top(), global->quitConfirm);
+    press({keyCodeNamed("Y")});
+    EXPECT_EQ(stack.top(), global->mainMenu);
+    EXPECT_NE(global->game, nullptr);
+    EXPECT_FALSE(stack.finished);
+}
+
 TEST_F(MenuWidgetTest, ASecondStartDeletesTheFirstGameBeforeTheNextIsMade)
 {
     global->saveData.detail = 0;

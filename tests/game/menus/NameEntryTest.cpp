@@ -10,6 +10,7 @@
 #include "engine/VynInput.h"
 #include "game/core/ContextManager.h"
 #include "game/menus/ContextEnterName.h"
+#include "game/menus/MenuButtonLetter.h"
 #include "game/menus/MenuScreens.h"
 #include "game/play/ContextGame.h"
 #include "game/player/PlayerData.h"
@@ -96,13 +97,14 @@ TEST_F(NameEntryTest, TheEntryTakesThePlaceBelowEveryScoreItDoesNotBeatAndMovesT
     const struct Case {
         int score;
         int position;
+        const char* place;
         Names after;
     } cases[] = {
-        {20001, 9, {"herein 200000", "lie 180000", "the 160000", "greatest 140000", "chicken 120000",
+        {20001, 9, "tenth place!", {"herein 200000", "lie 180000", "the 160000", "greatest 140000", "chicken 120000",
                     "hunters 100000", "of 80000", "all 60000", "time 40000", "ace 20001"}},
-        {250000, 0, {"ace 250000", "herein 200000", "lie 180000", "the 160000", "greatest 140000",
+        {250000, 0, "first place!", {"ace 250000", "herein 200000", "lie 180000", "the 160000", "greatest 140000",
                      "chicken 120000", "hunters 100000", "of 80000", "all 60000", "time 40000"}},
-        {160000, 3, {"herein 200000", "lie 180000", "the 160000", "ace 160000", "greatest 140000",
+        {160000, 3, "fourth place!", {"herein 200000", "lie 180000", "the 160000", "ace 160000", "greatest 140000",
                      "chicken 120000", "hunters 100000", "of 80000", "all 60000", "time 40000"}},
     };
     for (const Case& c : cases) {
@@ -110,8 +112,12 @@ TEST_F(NameEntryTest, TheEntryTakesThePlaceBelowEveryScoreItDoesNotBeatAndMovesT
         global->saveData.resetHallOfFame();
         join(0, c.score);
         pushBelow();
+        DrawRecorder drawn;
         ContextEnterName* entry = open(0);
         EXPECT_EQ(entry->position, c.position);
+        const auto prints = printsOf(drawn.last(), "system/alphabet-s");
+        ASSERT_FALSE(prints.empty());
+        EXPECT_EQ(prints[prints.size() - 2].text, c.place);
         type({"A", "C", "E", "RETURN"});
         EXPECT_EQ(names(), c.after);
         EXPECT_EQ(global->contextStack->top(), below) << "stored, then closed";
@@ -150,7 +156,6 @@ TEST_F(NameEntryTest, ASecondPlayerIsPlacedAfterTheFirstEntryAndStoresNothingWhe
 TEST_F(NameEntryTest, TheSealIsTheDigestOfTheStoredFieldsOverRandomWordsOrAllOnesWhenUnsealed)
 {
     join(0, 123456);
-    join(1, 0);
     global->game->players[0]->difficulty.set(1);
     pushBelow();
     const int32_t before = static_cast<int32_t>(std::time(nullptr));
@@ -161,7 +166,7 @@ TEST_F(NameEntryTest, TheSealIsTheDigestOfTheStoredFieldsOverRandomWordsOrAllOne
     EXPECT_EQ(entry.score, 123456);
     EXPECT_EQ(entry.wave, 37);
     EXPECT_EQ(entry.difficulty, 1);
-    EXPECT_EQ(entry.players, 2);
+    EXPECT_EQ(entry.players, 1) << "the players who joined";
     EXPECT_GE(entry.time, before);
     EXPECT_LE(entry.time, static_cast<int32_t>(std::time(nullptr)));
 
@@ -183,7 +188,7 @@ TEST_F(NameEntryTest, TheSealIsTheDigestOfTheStoredFieldsOverRandomWordsOrAllOne
         {"score", [](HallOfFameEntry& e, std::string&, std::string&) { ++e.score; }},
         {"wave", [](HallOfFameEntry& e, std::string&, std::string&) { ++e.wave; }},
         {"difficulty", [](HallOfFameEntry& e, std::string&, std::string&) { e.difficulty = 0; }},
-        {"players", [](HallOfFameEntry& e, std::string&, std::string&) { e.players = 1; }},
+        {"players", [](HallOfFameEntry& e, std::string&, std::string&) { e.players = 2; }},
         {"time", [](HallOfFameEntry& e, std::string&, std::string&) { ++e.time; }},
         {"title", [](HallOfFameEntry&, std::string& t, std::string&) { t += "!"; }},
         {"version", [](HallOfFameEntry&, std::string&, std::string& v) { v = "2.61"; }},
@@ -263,6 +268,35 @@ TEST_F(NameEntryTest, KeysTypeByMouseAndKeyboardUpToFifteenCharactersAndEscapeSt
     open(0);
     click(520, 380);  // end
     EXPECT_EQ(global->saveData.hallOfFame[1].nameText(), "mystery player");
+}
+
+// The on-screen keyboard: the letters six a row, the blank, "del" and "end" in the last
+// row; each key's hot box is 50 pixels wide.
+TEST_F(NameEntryTest, TheKeysStandInRowsOfSixWithTheBlankDelAndEndInTheLastRow)
+{
+    join(0, 190000);
+    pushBelow();
+    ContextEnterName* entry = open(0);
+    std::vector<std::string> keys;
+    for (ListItem* child = entry->children.pHead; child != nullptr; child = child->pNext) {
+        const auto* key = dynamic_cast<const MenuButtonLetter*>(child);
+        ASSERT_NE(key, nullptr);
+        keys.push_back("'" + key->text + "' " + std::to_string(static_cast<int>(key->hotkey)) + " at " +
+                       std::to_string(static_cast<int>(key->x)) + "," + std::to_string(static_cast<int>(key->y)));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "'a' 97 at 120,180",  "'b' 98 at 200,180",  "'c' 99 at 280,180",  "'d' 100 at 360,180",
+                        "'e' 101 at 440,180", "'f' 102 at 520,180", "'g' 103 at 120,230", "'h' 104 at 200,230",
+                        "'i' 105 at 280,230", "'j' 106 at 360,230", "'k' 107 at 440,230", "'l' 108 at 520,230",
+                        "'m' 109 at 120,280", "'n' 110 at 200,280", "'o' 111 at 280,280", "'p' 112 at 360,280",
+                        "'q' 113 at 440,280", "'r' 114 at 520,280", "'s' 115 at 120,330", "'t' 116 at 200,330",
+                        "'u' 117 at 280,330", "'v' 118 at 360,330", "'w' 119 at 440,330", "'x' 120 at 520,330",
+                        "'y' 121 at 120,380", "'z' 122 at 200,380", "' ' 32 at 280,380",  "'del' 8 at 440,380",
+                        "'end' 13 at 520,380",
+                    }));
+    click(145, 180);
+    click(146, 180);
+    EXPECT_EQ(entry->name, "a") << "25 pixels right of the key's centre and not one more";
 }
 
 }  // namespace

@@ -62,10 +62,21 @@ TEST_F(RedefineTest, AKeyInUseMovesToTheControlBeingRedefined)
     frame();
     const auto prints = printsOf(drawn.last());
     ASSERT_GE(prints.size(), 4u);
-    EXPECT_EQ(prints[prints.size() - 4].text, "select new control");
-    EXPECT_EQ(prints[prints.size() - 4].name, "system/alphabet");
-    EXPECT_EQ((Point{prints[prints.size() - 4].x, prints[prints.size() - 4].y}), (Point{320, 210}));
-    EXPECT_EQ((Point{prints.back().x, prints.back().y}), (Point{320, 460}));
+    std::vector<std::string> texts;
+    for (size_t i = prints.size() - 4; i < prints.size(); ++i) {
+        const platform::DrawRecord& r = prints[i];
+        texts.push_back(r.name + " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                        std::to_string(r.value) + " " + r.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "system/alphabet 320,210 1 select new control",
+                         "system/myriad9pt 320,440 1 to use the keyboard, press the desired keyboard key",
+                         "system/myriad9pt 320,450 1 to use a joystick or gamepad, move the stick in the "
+                         "appropriate direction",
+                         "system/myriad9pt 320,460 1 click on \"use my mouse\" if you wish to use your mouse to "
+                         "control this player",
+                     }))
+        << "centred";
 
     press({VynInput::KEY_SPACE});
     EXPECT_EQ(bindings(), (Names{"MOUSEUP", "MOUSEDOWN", "SPACE", "MOUSERIGHT", "MOUSEBUTTON0", "MOUSEBUTTON1", "UP",

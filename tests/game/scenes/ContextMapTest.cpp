@@ -19,8 +19,11 @@ using namespace scenetiming;
 
 // The bodies' x, pluto to the sun, worked out by hand from their distances.
 constexpr int BODY_X[MAP_BODIES] = {-1630, -1498, -1282, -955, -692, -473, -238, -126, -36, 55, 320};
-// The small assets' bodies are 4 pixels high: every rest point lies at y 242.
-constexpr double REST_Y = 242.0;
+// The small assets' body i is 4 + 2i pixels high: the ship rests below it at y 242 + i.
+constexpr double restY(int body)
+{
+    return 242.0 + body;
+}
 
 class ContextMapTest : public WorldFixture {
 protected:
@@ -56,13 +59,14 @@ TEST_F(ContextMapTest, FlightTakesTheDistanceOverFiveFramesThenTheScreenEndsTwoS
 {
     // System 0 by hand: from (-2370, 240) to (-1630, 242) is 740.0027 pixels, 148.0005
     // frames of 5 pixels: the 149th frame arrives.
+    EXPECT_EQ(restY(0), 242.0);
     EXPECT_EQ(moveFrames(std::hypot(740, 2), 5), 149);
     const int rest = countdownFrames(2.0);
     for (int system = 0; system < MAP_BODIES; ++system) {
         SCOPED_TRACE(system);
         const double fromX = system == 0 ? -2370 : BODY_X[system - 1];
-        const double fromY = system == 0 ? 240 : REST_Y;
-        const int flight = moveFrames(std::hypot(BODY_X[system] - fromX, REST_Y - fromY), 5);
+        const double fromY = system == 0 ? 240 : restY(system - 1);
+        const int flight = moveFrames(std::hypot(BODY_X[system] - fromX, restY(system) - fromY), 5);
         ContextMap* map = pushMap(system);
         EXPECT_EQ(map->Path::x, fromX);
         EXPECT_EQ(map->Path::y, fromY);
@@ -78,7 +82,7 @@ TEST_F(ContextMapTest, FlightTakesTheDistanceOverFiveFramesThenTheScreenEndsTwoS
         run(1);
         EXPECT_EQ(map->state, ContextMap::arrived);
         EXPECT_EQ(map->Path::x, BODY_X[system]);
-        EXPECT_EQ(map->Path::y, REST_Y);
+        EXPECT_EQ(map->Path::y, restY(system));
         EXPECT_EQ(map->flame.targetSize, 0);
         run(rest - 1);
         EXPECT_EQ(global->contextStack->top(), map);
@@ -110,6 +114,7 @@ TEST_F(ContextMapTest, CameraFollowsTheShipOnlyRightward)
     run(1);
     EXPECT_EQ(vyn->cameraX, BODY_X[4] - 320.0);
     const platform::DrawFrame& first = drawn.last();
+    EXPECT_EQ(drawOrder(first).front(), "gfx/salmonsky-tile") << "the sky behind the bodies";
     const std::vector<Blit> bodies = blitsOf(first, "gfx/planet");
     // Jupiter in the middle, its neighbours within the screen.
     ASSERT_FALSE(bodies.empty());
@@ -123,10 +128,10 @@ TEST_F(ContextMapTest, CameraFollowsTheShipOnlyRightward)
     const std::vector<Blit> shown = blitsOf(first, "gfx/fighter-sideview");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].frame, 1);
-    EXPECT_EQ(shown[0].at(), (Point{320, 242}));
+    EXPECT_EQ(shown[0].at(), (Point{320, 246}));
     const std::vector<Blit> flame = blitsOf(first, "gfx/engine");
     ASSERT_EQ(flame.size(), 1u);
-    EXPECT_EQ(flame[0].at(), (Point{304, 247}));
+    EXPECT_EQ(flame[0].at(), (Point{304, 251}));
     // Flames, then ship: the ship is drawn over its flame.
     EXPECT_LT(firstDrawOf(first, "gfx/engine"), firstDrawOf(first, "gfx/fighter-sideview"));
     EXPECT_EQ(map->state, ContextMap::placing);

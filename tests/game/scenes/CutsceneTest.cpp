@@ -220,6 +220,67 @@ TEST_F(CutsceneTest, EachSystemSceneRunsItsScriptToTheEnd)
     }
 }
 
+// What each scene shows in its first frame, in the order drawn (the sky, the flames, the
+// smoke and the texts left out, and whatever starts off the screen): its scenery, then the
+// ships over it, each drawn twice (under and over its flames); and the actor's flame size. The actor has glided
+// half-way from the top-left corner to its start; the start scene's ships are parked in
+// their columns, and the game-over ship trails its path from (0, 0).
+TEST_F(CutsceneTest, EachSceneDrawsItsSceneryUnderTheShips)
+{
+    const auto ship = [](int x, int y) {
+        const std::string place = "gfx/fighter360#0 at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        return std::vector<std::string>{place, place};
+    };
+    const auto with = [](std::vector<std::string> scenery, const std::vector<std::string>& ships) {
+        scenery.insert(scenery.end(), ships.begin(), ships.end());
+        return scenery;
+    };
+    std::vector<std::string> parked = ship(214, 300);
+    for (const std::string& place : ship(427, 300)) parked.push_back(place);
+    const struct Case {
+        int system;  // -1: the game-over scene
+        std::vector<std::string> drawn;
+        int flame;  // the size the actor's flames grow to; 0: no actor
+    } cases[] = {
+        {0, with({"gfx/burgerjoint#0 at (320, 240)"}, parked), 0},
+        {1, with({"gfx/cutscene_trafficlight#0 at (320, 300)"}, ship(135, 275)), 2},  // the saucer is off the screen
+        {2, with({"gfx/cutscene_signattention#0 at (320, 300)"}, ship(135, 275)), 2},  // and the pig
+        {3, with({"gfx/cutscene_gaspump#0 at (320, 240)"}, ship(130, 275)), 2},
+        {4, with({"gfx/cutscene_signarrow#0 at (320, 240)"}, ship(135, 275)), 5},
+        {5, with({"gfx/cutscene_signbelt#0 at (320, 240)"}, ship(125, 275)), 2},
+        {6, with({"gfx/cutscene_signspeedlimit#0 at (320, 240)"}, ship(135, 275)), 5},
+        {7, with({"gfx/cutscene_signstop#0 at (320, 300)"}, ship(135, 275)), 5},
+        // The police car behind the billboard.
+        {8, with({"gfx/copcar#0 at (320, 240)", "gfx/cutscene_billboard#0 at (320, 240)"}, ship(110, 275)), 5},
+        {9, ship(160, 275), 5},  // the police car below the screen
+        {10, with({"gfx/copcar#0 at (330, 220)"}, ship(320, 260)), 2},
+        {-1, with({"gfx/burgerjoint#0 at (320, 240)"}, ship(107, 275)), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "system " << c.system);
+        newGame();
+        player(0).setState(PlayerData::respawning, 0.0, false);
+        Cutscene* scene = c.system < 0 ? newGameOverScene() : newSystemCutscene(c.system);
+        global->contextStack->push(scene);
+        DrawRecorder drawn;
+        run(1);
+        std::vector<Blit> shown;
+        for (const Blit& blit : blitsOf(drawn.last())) {
+            const bool left = blit.image == "gfx/salmonsky-tile" || blit.image == "gfx/engine" ||
+                              blit.image == "gfx/smoke" || blit.image.rfind("system/", 0) == 0;
+            if (!left) shown.push_back(blit);
+        }
+        EXPECT_EQ(drawOrder(drawn.last()).front(), "gfx/salmonsky-tile") << "the sky behind everything";
+        EXPECT_EQ(placesOf(shown), c.drawn);
+        if (c.flame != 0) {
+            EXPECT_EQ(scene->actor.flames[0].targetSize, c.flame);
+            EXPECT_EQ(scene->actor.flames[1].targetSize, c.flame);
+        }
+        scene->finished = true;
+        run(1);
+    }
+}
+
 // Neptune: the ship comes up to the light and leaves after it; the saucer hums across
 // from 7.0 s, panned by where it is, and the hum stops once the saucer reaches x 670.
 TEST_F(CutsceneTest, SaucerLightHumsUntilTheSaucerHasCrossed)
@@ -242,6 +303,55 @@ TEST_F(CutsceneTest, SaucerLightHumsUntilTheSaucerHasCrossed)
     EXPECT_EQ(pan, 1210);
     // The 140th step reaches 670; the next frame stops the hum.
     EXPECT_EQ(firstStopAfterPlay(run, "sfx/hb12.wav"), moving + 140);
+}
+
+// Neptune's light shows red for 100 frames and amber for 150, each later light for a frame,
+// and the last one stays.
+TEST_F(CutsceneTest, SaucerLightsTrafficLightChangesAndHoldsItsLastLight)
+{
+    global->contextStack->push(newSystemCutscene(1));
+    DrawRecorder drawn;
+    std::vector<int> lights;
+    for (int n = 0; n < 300; ++n) {
+        run(1);
+        const std::vector<int> shown = frameIndexes(blitsOf(drawn.last(), "gfx/cutscene_trafficlight"));
+        ASSERT_EQ(shown.size(), 1u);
+        lights.push_back(shown[0]);
+    }
+    std::vector<int> expected(100, 0);
+    expected.resize(250, 1);
+    expected.push_back(2);
+    expected.resize(300, 3);
+    EXPECT_EQ(lights, expected);
+}
+
+// Earth: the saucer crosses in 5-pixel steps from the frame after the hum starts at 3.0 s
+// until 5.0 s, stands until 7.5 s, then drives off faster by 0.2 pixels a frame every
+// frame.
+TEST_F(CutsceneTest, StopSignSaucerCrossesStopsAndSpeedsOff)
+{
+    auto* scene = static_cast<CutsceneStopSign*>(newSystemCutscene(7));
+    global->contextStack->push(scene);
+    DrawRecorder drawn;
+    const int steps = at(5.0) - 1 - at(3.0);
+    const double stopped = -30.0 + 5.0 * steps;
+    run(at(3.0));
+    EXPECT_EQ(scene->saucer->x, -30.0) << "the hum starts; the saucer has not moved yet";
+    run(1);
+    EXPECT_EQ(scene->saucer->x, -25.0);
+    run(at(5.0) - at(3.0) - 1);
+    EXPECT_EQ(scene->saucer->x, stopped);
+    const int off = firstFrameAbove(7.5);
+    run(off - 1 - at(5.0));
+    EXPECT_EQ(scene->saucer->x, stopped) << "it stands until 7.5 s";
+    EXPECT_EQ(scene->saucerSpeed, 0.0);
+    const std::vector<Blit> saucer = blitsOf(drawn.last(), "gfx/flyingsaucer");
+    ASSERT_EQ(saucer.size(), 1u);
+    EXPECT_EQ(saucer[0].at(), (Point{static_cast<int>(stopped), 200}));
+    run(5);
+    EXPECT_NEAR(scene->saucer->x, stopped + 0.2 * (1 + 2 + 3 + 4 + 5), 1e-9);
+    scene->finished = true;
+    run(1);
 }
 
 // Uranus: at 6.0 s the ship swerves from wherever it is, up and 100 pixels to the left,
@@ -300,15 +410,17 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
         int frame;
         int bursts;  // made in that frame
         double climb;  // of the police car, pixels per frame
+        int flame;     // the size the actor's flames grow to
     } cases[] = {
-        {4, at(3.0) - 1, 2, 0}, {4, at(3.0), 0, 0},  // the arrow sign smokes until 3.0 s
-        {6, 40, 2, 0},                                // the speed limit always
-        {7, 40, 2, 0},                                // the stop sign always
-        {5, 40, 0, 0},                                // the belt sign never
-        {8, 40, 2, 0},
+        // The arrow sign smokes until 3.0 s, when the ship slows down.
+        {4, at(3.0) - 1, 2, 0, 5}, {4, at(3.0), 0, 0, 3},
+        {6, 40, 2, 0, 5},  // the speed limit always
+        {7, 40, 2, 0, 5},  // the stop sign always
+        {5, 40, 0, 0, 2},  // the belt sign never
+        {8, 40, 2, 0, 5},
         // The police car's flames too, from the frame after the siren starts.
-        {8, at(7.0) + 1, 4, 5},
-        {9, at(5.0) + 1, 4, 10},
+        {8, at(7.0) + 1, 4, 5, 5},
+        {9, at(5.0) + 1, 4, 10, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << c.system << ", frame " << c.frame);
@@ -318,6 +430,13 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
         run(c.frame);
         const auto bursts = freshSmoke(*scene);
         ASSERT_EQ(static_cast<int>(bursts.size()), c.bursts);
+        for (ListItem* item = scene->children.pHead; item != nullptr; item = item->pNext) {
+            if (auto* smoke = dynamic_cast<Smoke*>(item)) {
+                EXPECT_EQ(smoke->numSparcs, 5);
+            }
+        }
+        EXPECT_EQ(scene->actor.flames[0].targetSize, c.flame);
+        EXPECT_EQ(scene->actor.flames[1].targetSize, c.flame);
         if (c.frame == 40 && c.bursts == 2) {
             // Resting at its start (x, 550), pointing up: 18 pixels below, 10 to either
             // side, the second burst first.
@@ -331,6 +450,8 @@ TEST_F(CutsceneTest, EngineSmokeComesFromBehindTheActorsEnginesInItsTime)
             // The car's bursts come first, at its flames 5 pixels either side and 15
             // below, where the previous frame put them.
             auto* cop = static_cast<CopChaseCutscene*>(scene);
+            EXPECT_EQ(cop->leftCarFlame->targetSize, 3);
+            EXPECT_EQ(cop->rightCarFlame->targetSize, 3);
             EXPECT_EQ(bursts[0].first, 325.0);
             EXPECT_EQ(bursts[1].first, 315.0);
             // The car has made its first climb since.
@@ -404,6 +525,8 @@ TEST_F(CutsceneTest, StartSceneJoinsThePlayersWhoPressFire)
         EXPECT_FALSE(scene->fireAlsoEscapes);
         EXPECT_EQ(scene->title->text, "start your engines!");
         EXPECT_EQ(scene->title->blink, 10);
+        EXPECT_EQ(scene->title->y, 100);
+        EXPECT_EQ(scene->hint->y, 465);
         EXPECT_EQ(scene->hint->text, "select players by pressing fire");
         EXPECT_EQ(scene->hint->font, global->fontTiny);
         for (int p = 0; p < 2; ++p) {
@@ -437,7 +560,17 @@ TEST_F(CutsceneTest, StartSceneJoinsThePlayersWhoPressFire)
         run(1);
         EXPECT_EQ(first.state, FighterLaunch::launching);
         EXPECT_EQ(first.flames[0].targetSize, 5);
-        EXPECT_EQ(freshSmoke(*scene).size(), c.left && c.right ? 4u : 2u);
+        // 10 pixels either side of each climbing ship and 10 below it, the right ship's
+        // (updated last) at the head.
+        std::vector<std::pair<double, double>> puffs;
+        for (int p = 1; p >= 0; --p) {
+            if (!joins[p]) continue;
+            const FighterLaunch& ship = *scene->ships[p];
+            puffs.emplace_back(ship.Sprite::x + 10, ship.Sprite::y + 10);
+            puffs.emplace_back(ship.Sprite::x - 10, ship.Sprite::y + 10);
+        }
+        EXPECT_EQ(freshSmoke(*scene), puffs);
+        EXPECT_EQ(static_cast<Smoke*>(scene->children.pHead)->numSparcs, 5);
         // From (x, 300) to (x, -100) with the end tangent (0, -250): 150 + 250 at 7.
         const int climb = moveFrames(400, 7);
         run(climb - 2);

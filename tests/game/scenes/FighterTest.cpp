@@ -109,6 +109,18 @@ TEST_F(FighterTest, AShipAtRestKeepsTheHeadingOfItsLastMove)
     fighter.reset(100, 240);
     fighter.update();
     EXPECT_DOUBLE_EQ(fighter.heading, 3.141592653589793);
+
+    // Moving at all turns it: from a fifth of a pixel a frame, not from a twentieth.
+    for (const double speed : {0.2, 0.05}) {
+        SCOPED_TRACE(speed);
+        Fighter slow;
+        slow.setPosition(320, 240);
+        slow.speed = speed;
+        slow.addMove(320, 440, 0, 200.0 / 3, 0, 200.0 / 3, 0);
+        slow.update();
+        slow.update();
+        EXPECT_DOUBLE_EQ(slow.heading, speed > 0.1 ? 3.141592653589793 / 2 : -3.141592653589793 / 2);
+    }
 }
 
 // A game-over ship waits (longer for the right player), then rises to y 240 for a score
@@ -150,11 +162,16 @@ TEST_F(FighterTest, GameOverShipRisesToTheNameEntryOnlyAboveTheTenthPlace)
             EXPECT_EQ(ship.Path::y, 240.0);
             EXPECT_EQ(ship.state, FighterGameOver::leaving);
             EXPECT_EQ(ship.flames[1].targetSize, 5);
-            // Two bursts of 50 puffs under everything else.
+            // Two bursts of 50 puffs under everything else, 10 pixels either side of the
+            // ship and 10 below it (the second one first), as it comes to rest.
             auto* first = dynamic_cast<Smoke*>(scene->children.pHead);
             ASSERT_NE(first, nullptr);
             EXPECT_EQ(first->numSparcs, 50);
-            ASSERT_NE(dynamic_cast<Smoke*>(first->pNext), nullptr);
+            auto* second = dynamic_cast<Smoke*>(first->pNext);
+            ASSERT_NE(second, nullptr);
+            EXPECT_EQ(first->sparcs[0].x, ship.Sprite::x + 10);
+            EXPECT_EQ(second->sparcs[0].x, ship.Sprite::x - 10);
+            EXPECT_NEAR(first->sparcs[0].y, 250.0, 0.5);
             // The player's name entry covers the scene, which stands still until it is
             // closed.
             const auto* entry = dynamic_cast<const ContextEnterName*>(global->contextStack->top());

@@ -9,6 +9,7 @@
 #include "game/scenes/ContextEnding.h"
 #include "game/scenes/ContextIntro.h"
 #include "game/scenes/ContextLogo.h"
+#include "game/scenes/CutsceneSigns.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "tests/support/ScreenFixture.h"
 #include "tests/support/WavFixture.h"
@@ -146,6 +147,16 @@ TEST_F(MusicTest, TheReleaseRoadPlaysEachScreensMusicInTurn)
     pressAndReleaseEscape();
     listen(25);
     EXPECT_FALSE(musicIn(windows.size() - 25, 25)) << "the credits' end is the end of the music";
+}
+
+// A cut-scene's music plays from the frame it is built in: the first piece twice, the second
+// and the third, then round again from the first.
+TEST_F(MusicTest, ACutscenePlaysItsPlaylistRoundFromTheFirstPiece)
+{
+    global->contextStack->push(new CutsceneBeltSign());
+    listen(80);
+    EXPECT_EQ(heard()[0], "sfx/mod0.wav");
+    EXPECT_EQ(playlistHeard(0, 80), named({"mod0", "mod0", "mod1", "mod2", "mod0", "mod0"}));
 }
 
 // At 69.8 s the record scratch stops the intro's music; at 72.4 s it starts again from
