@@ -53,11 +53,16 @@ void GameFixture::TearDownTestSuite()
 
 void GameFixture::SetUp()
 {
+    freshScreenStack();
+}
+
+void freshScreenStack()
+{
     platform::headless::resetInput();
     delete global->contextStack;
     global->contextStack = new ContextManager();
     // The first poll only acquires the devices; from the next one on input reads.
-    runFrame();
+    vyn->runFrame(global->contextStack);
 }
 
 void GameFixture::TearDown()

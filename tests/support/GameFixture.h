@@ -29,6 +29,10 @@ private:
 // Copies the archive and the loose logo from the build into the working directory.
 void copyBuiltData();
 
+// A new, empty screen stack with nothing held, after the frame whose poll acquires the
+// input devices: what GameFixture gives every test.
+void freshScreenStack();
+
 class GameFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
