@@ -11,7 +11,6 @@
 #include "game/player/PlayerData.h"
 #include "platform/Random.h"
 #include "tests/support/ListItems.h"
-#include "tests/support/Seeds.h"
 #include "tests/support/EnemyFixture.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +228,17 @@ TEST_F(AsteroidTest, TheLastThreeSystemsThrowDecorativeFireAsteroidsIntoTheEffec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newGameIn(c.system);
-        seedForNextDraw(c.draw);
+        unsigned seed = 1;
+        for (;; ++seed) {
+            platform::srand(seed);
+            if (c.draw(platform::rand())) break;
+        }
+        // After the chance: the size, y, then x, then the asteroid's own speed.
+        const int level = 4 * (platform::rand() % 2) + 4;
+        const double y = platform::rand() % 480 - 640;
+        const double x = -(platform::rand() % 640);
+        const double speed = 4.0 + platform::rand() / 32768.0 * 10.0;
+        platform::srand(seed);
         run(1);
         EXPECT_EQ(game().enemies->children.pHead, nullptr);
         const std::vector<Asteroid*> made = itemsOf<Asteroid>(game().effects->children);
@@ -238,14 +247,11 @@ TEST_F(AsteroidTest, TheLastThreeSystemsThrowDecorativeFireAsteroidsIntoTheEffec
         // Above and left of the screen, flying down to the right at 4 to 14 pixels a frame.
         const Asteroid& asteroid = *made[0];
         EXPECT_EQ(asteroid.type, Asteroid::fire);
-        EXPECT_TRUE(asteroid.sizeLevel == 4 || asteroid.sizeLevel == 8);
-        EXPECT_GE(asteroid.Sprite::y, -640.0);
-        EXPECT_LE(asteroid.Sprite::y, -161.0);
-        EXPECT_GE(asteroid.Sprite::x, -639.0);
-        EXPECT_LE(asteroid.Sprite::x, 0.0);
+        EXPECT_EQ(asteroid.sizeLevel, level);
+        EXPECT_EQ(asteroid.Sprite::y, y);
+        EXPECT_EQ(asteroid.Sprite::x, x);
         EXPECT_NEAR(asteroid.vx, asteroid.vy, 1e-9);
-        EXPECT_GE(asteroid.speed, 4.0);
-        EXPECT_LT(asteroid.speed, 14.0);
+        EXPECT_EQ(asteroid.speed, speed);
     }
 }
 
