@@ -18,7 +18,10 @@
 #include "game/enemies/UmbrellaChicken.h"
 #include "game/play/ContextGame.h"
 #include "game/player/BonusChickenLeg.h"
+#include "game/enemies/PathSegment.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerShip.h"
+#include "platform/Random.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/EnemyFixture.h"
@@ -142,6 +145,54 @@ TEST_F(EnemyKindsTest, AHitKnocksTheSpriteUpAndItGlidesBackToItsPath)
         // Half-way back each frame.
         EXPECT_EQ(first[0].at(), (Point{300, int(200.0 - c.knock / 2)}));
         EXPECT_EQ(second[0].at(), (Point{300, int(200.0 - c.knock / 4)}));
+    }
+}
+
+// The kinds that roam or close in on a ship draw the y of their next point before its x.
+TEST_F(EnemyKindsTest, EachRoamingKindDrawsTheYOfItsNextPointFirst)
+{
+    using Next = std::function<void(Enemy&)>;
+    using Point2 = std::array<double, 2>;
+    const Next pathDone = [](Enemy& e) { e.onPathDone(); };
+    const struct Case {
+        const char* name;
+        Make make;
+        Next next;
+        // The point from the first and the second draw.
+        std::function<Point2(int first, int second)> point;
+    } cases[] = {
+        {"chicken", CHICKEN, pathDone, [](int a, int b) { return Point2{b % 620 + 10.0, a % 300 + 10.0}; }},
+        {"angry chicken's first hit", ANGRY, [](Enemy& e) { e.hit(1, 0); },
+         [](int a, int b) { return Point2{b % 620 + 10.0, a % 300 + 10.0}; }},
+        {"attack chicken, at the ship", ATTACK, pathDone,
+         [](int a, int b) { return Point2{300.0 + b % 50 - 25, 350.0 + a % 50 - 25}; }},
+        {"sergeant", SARGE, [](Enemy& e) { e.setState(SargeChicken::roaming, 0.0, false); },
+         [](int a, int b) { return Point2{b % 560 + 40.0, a % 240 + 40.0}; }},
+        {"boss chicken", BOSS, pathDone, [](int a, int b) { return Point2{b % 560 + 40.0, a % 240 + 40.0}; }},
+        {"mother-hen ship roaming", MOTHER,
+         [](Enemy& e) {
+             e.setState(MotherEgg::roaming, 0.0, false);
+             e.onPathDone();
+         },
+         [](int a, int b) { return Point2{b % 540 + 50.0, a % 400 + 50.0}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGameIn(0);
+        PlayerShip& ship = *play(0).ship;
+        ship.x = 300.0;
+        ship.y = 350.0;
+        Enemy* enemy = addEnemy(c.make());
+        enemy->setPosition(320, 200);  // on screen, at rest, with an empty queue
+        platform::srand(2024);
+        const int first = platform::rand();
+        const int second = platform::rand();
+        platform::srand(2024);
+        c.next(*enemy);
+        const PathSegment* move = enemy->firstSegment();
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->type, PathSegment::SEGMENT_MOVE);
+        EXPECT_EQ((Point2{move->end[0], move->end[1]}), c.point(first, second));
     }
 }
 
