@@ -14,8 +14,10 @@
 #include "game/enemies/PathSegment.h"
 #include "game/play/ContextGame.h"
 #include "game/player/BonusAtom.h"
+#include "game/player/BonusChickenLeg.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerShip.h"
+#include "platform/Random.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/EnemyFixture.h"
 
@@ -323,6 +325,30 @@ TEST_F(BossTest, EveryHitOnTheBossChickenPaysFiftyAndAtHighDetailThrowsAFeather)
         EXPECT_EQ(countOf<Feather>(game().effects->children), c.feathers);
     }
     global->saveData.detail = 1;
+}
+
+// Each leg draws its offset from the boss, y first, then its own throw.
+TEST_F(BossTest, ABossChickensEndScattersTwentyLegsAroundIt)
+{
+    newGameIn(1);
+    auto* boss = addEnemy(new ChickenBoss(320));
+    boss->setPosition(250, 150);
+    boss->dropChance[BONUS_ATOM] = boss->dropChance[BONUS_GIFT_BOX] = 0;
+    platform::srand(31);
+    std::vector<std::vector<double>> expected;
+    for (int leg = 0; leg < ChickenBoss::LEGS; ++leg) {
+        const double dy = platform::rand() % 100 - 50;
+        const double dx = platform::rand() % 100 - 50;
+        expected.push_back({250 + dx, 150 + dy});
+        for (int own = 0; own < 4; ++own) platform::rand();
+    }
+    platform::srand(31);
+    boss->kill(0);
+    std::vector<std::vector<double>> legs;
+    for (const BonusChickenLeg* leg : itemsOf<BonusChickenLeg>(game().bonuses->children)) {
+        legs.push_back({leg->x, leg->y});
+    }
+    EXPECT_EQ(legs, expected);
 }
 
 TEST_F(BossTest, ABigEggHatchesAChickenOnlyWhenShotOnScreen)
