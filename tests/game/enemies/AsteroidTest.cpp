@@ -10,6 +10,7 @@
 #include "game/player/BonusAtom.h"
 #include "game/player/PlayerData.h"
 #include "platform/Random.h"
+#include "tests/support/Bursts.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/EnemyFixture.h"
 
@@ -114,21 +115,30 @@ TEST_F(AsteroidTest, OnScreenAtHighDetailItTrailsSmokeAndItsEndExplodesAtAnyDeta
         const char* name;
         int detail;
         double y;
+        int level;
         int trails;
+        double trailSpeed;  // of its one particle, at most
         int bonuses;
     } cases[] = {
-        {"high detail on screen", 1, 200, 1, 1},
-        {"low detail on screen", 0, 200, 0, 1},
-        {"high detail above the screen", 1, -300, 0, 0},
+        {"high detail on screen", 1, 200, 4, 1, 1.0, 1},
+        {"a big one at high detail on screen", 1, 200, 8, 1, 2.0, 1},
+        {"low detail on screen", 0, 200, 4, 0, 0.0, 1},
+        {"high detail above the screen", 1, -300, 4, 0, 0.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newGameIn(0);
         global->saveData.detail = c.detail;
-        Asteroid* asteroid = rockAt(300, c.y, 4, PI / 2.0, 2.0);
+        Asteroid* asteroid = rockAt(300, c.y, c.level, PI / 2.0, 2.0);
         asteroid->dropChance[BONUS_ATOM] = 1;
+        platform::srand(8);
         run(1);
         EXPECT_EQ(countOf<Smoke>(game().trails->children), c.trails);
+        // Where it has just moved to, the frame's first draws.
+        platform::srand(8);
+        Bursts trail;
+        if (c.trails > 0) trail.smoke(300, c.y + 2.0, 1, c.trailSpeed, 0.0, 2.0 * PI);
+        EXPECT_TRUE(sameBursts(game().trails->children, trail));
         asteroid->hit(asteroid->hitPoints, 0);
         // Scored wherever it was; a drop only on screen.
         EXPECT_EQ(player(0).score.get(), 200);
