@@ -8,6 +8,7 @@
 #include "game/enemies/BigEgg.h"
 #include "game/enemies/Chicken.h"
 #include "game/enemies/ChickenBoss.h"
+#include "game/enemies/Egg.h"
 #include "game/enemies/EnemyShot.h"
 #include "game/enemies/FlyingSaucer.h"
 #include "game/enemies/MotherEgg.h"
@@ -349,6 +350,34 @@ TEST_F(BossTest, ABossChickensEndScattersTwentyLegsAroundIt)
         legs.push_back({leg->x, leg->y});
     }
     EXPECT_EQ(legs, expected);
+}
+
+// An egg when the frame's draw % 10 is 0, wherever the boss is; the next draw is its speed.
+TEST_F(BossTest, TheBossChickenLaysAnEggOneFrameInTenOnScreenOrNot)
+{
+    int laid = 0;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        const double y = seed % 2 == 0 ? 150.0 : -100.0;  // on screen, or above it
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", y " << y);
+        newGameIn(4);
+        auto* boss = addEnemy(new ChickenBoss(200));
+        boss->setPosition(200, y);  // at rest
+        platform::srand(seed);
+        const bool lays = platform::rand() % 10 == 0;
+        const int speed = platform::rand() % (4 + 4) + 2;
+        platform::srand(seed);
+        const auto sounds = soundsOf([&] { boss->update(); });
+        const std::vector<Egg*> eggs = itemsOf<Egg>(game().enemyProjectiles->children);
+        ASSERT_EQ(eggs.size(), lays ? 1u : 0u);
+        EXPECT_EQ(hasEvent(sounds, "play sfx/fx110.wav"), lays);
+        if (!lays) continue;
+        ++laid;
+        EXPECT_EQ(eggs[0]->x, 200.0);
+        EXPECT_EQ(eggs[0]->y, y);
+        EXPECT_NEAR(eggs[0]->vx, 0.0, 1e-9);
+        EXPECT_EQ(eggs[0]->vy, speed);
+    }
+    EXPECT_GT(laid, 0);
 }
 
 TEST_F(BossTest, ABigEggHatchesAChickenOnlyWhenShotOnScreen)
