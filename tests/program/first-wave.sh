@@ -20,7 +20,7 @@ grep -qx '3 music sfx/mod0.wav' sound.txt || fail "the start scene's music did n
 grep -qx '400 play sfx/gasengstart.wav' sound.txt || fail "the right player's ship did not launch at frame 400"
 scene_end=$(awk '$1 > 3 && $2 == "stop" && $3 == "sfx/modformatsample.wav" { print $1; exit }' sound.txt)
 [ -n "$scene_end" ] || fail "the start scene never ended"
-approach=$(grep ' play sfx/gasengstop.wav$' sound.txt | cut -d' ' -f1 | tr '\n' ' ')
+approach=$(frames_of sfx/gasengstop.wav)
 [ "$approach" = "$((scene_end + 75)) " ] \
   || fail "approach sound in frames '$approach', expected $((scene_end + 75)) (scene gone at $scene_end)"
 echo "first-wave: ok"

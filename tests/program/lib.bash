@@ -110,3 +110,41 @@ script_to_start() {
 script_to_options() {
   printf '%s\n' "1 mouse -2000 -2000" "2 mouse 427 414" "3 button 0 down" "4 button 0 up"
 }
+
+# Script lines of frames 1 to 568, after which the right player's ship waits for wave 1
+# below the line its one chicken comes down (x 320): "save the world", Space (the right
+# player's fire) in the start scene once the map has gone, then Left (203) held for eight
+# frames in the approach, which at 3 pixels a frame more each frame, at most 10, less a
+# decay of 1 a frame, moves the ship's target from x 427 to 322.
+script_right_player_below_first_chicken() {
+  script_to_start
+  printf '%s\n' "400 key 57 down" "401 key 57 up" "560 key 203 down" "568 key 203 up"
+}
+
+# Script lines of presses of the key $1, each held one frame: from frame $2 to $3, every
+# $4 frames.
+script_presses() {
+  local frame
+  for frame in $(seq "$2" "$4" "$3"); do
+    printf '%s\n' "$frame key $1 down" "$((frame + 1)) key $1 up"
+  done
+}
+
+# The frames in which the sound $1 begins to play, as one line ("660 664 ").
+frames_of() {
+  awk -v sound="$1" '$2 == "play" && $3 == sound { printf "%s ", $1 }' sound.txt
+}
+
+# The pixels of a shot (a 640 x 480 24-bit BMP, its rows bottom-up) in the box from (x0, y0)
+# to (x1, y1), corners included, whose colour passes the awk condition $6 on r, g and b
+# (0 to 255): prints their count and their mean x, rounded (0 when there are none).
+shot_pixels() {
+  local file=$1 x0=$2 y0=$3 x1=$4 y1=$5 condition=$6
+  [ "$(head -c 2 "$file" 2>/dev/null)" = BM ] && [ "$(stat -c %s "$file")" -eq $((54 + 640 * 480 * 3)) ] \
+    || fail "$file is not a 640 x 480 24-bit BMP"
+  od -An -v -tu1 -w1920 -j $((54 + (479 - y1) * 1920)) -N $(((y1 - y0 + 1) * 1920)) "$file" |
+    awk -v x0="$x0" -v x1="$x1" "
+      { for (x = x0; x <= x1; x++) { b = \$(3 * x + 1); g = \$(3 * x + 2); r = \$(3 * x + 3)
+          if ($condition) { n++; sum += x } } }
+      END { printf \"%d %d\\n\", n, n ? int(sum / n + 0.5) : 0 }"
+}

@@ -24,7 +24,7 @@ run_script run.txt
 [ "$(le32 Pluckstormbrood2.hst 1776)" = 0 ] || fail "the record's detail word is $(le32 Pluckstormbrood2.hst 1776), not 0"
 [ "$(le32 Pluckstormbrood2.hst 1780)/$(le32 Pluckstormbrood2.hst 1784)" = 1/0 ] || fail "lives and difficulty changed"
 # One click for each button and one for the 'y' of the question.
-clicks=$(grep ' play sfx/clickXP.wav$' sound.txt | cut -d' ' -f1 | tr '\n' ' ')
+clicks=$(frames_of sfx/clickXP.wav)
 [ "$clicks" = "3 6 10 15 " ] || fail "clicks in frames '$clicks', expected 3 6 10 15"
 expect_log_order "Game has started." "Vyn::~Vyn(): Rendered 17 frames" "Clean exit."
 echo "menu-options: ok"
