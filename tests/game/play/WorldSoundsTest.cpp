@@ -59,6 +59,22 @@ protected:
         return ship;
     }
 
+    // The mother-hen ship standing at X, cracked to `stage`.
+    MotherEgg* motherEgg(int stage)
+    {
+        auto* ship = addEnemy(new MotherEgg());
+        ship->setPosition(X, 200);
+        ship->crackStage = stage;
+        return ship;
+    }
+    // A hit that cracks the ship once more.
+    void crack(int stage)
+    {
+        MotherEgg* ship = motherEgg(stage);
+        ship->hitPoints = 100;
+        ship->hit(500, 0);
+    }
+
     std::vector<std::string> heard;
 };
 
@@ -106,40 +122,19 @@ TEST_F(WorldSoundsTest, AnObjectsSoundIsPannedFromWhereItIsAndTheScreensSoundsAr
          },
          {{&Global::sndFx11, X}}},
         {"the mother-hen ship coming", [this] { addEnemy(new MotherEgg()); }, {{&Global::sndDragnet, AS_BEFORE}}},
-        {"the mother-hen ship cracking",
-         [this] {
-             auto* ship = addEnemy(new MotherEgg());
-             ship->setPosition(X, 200);
-             ship->hitPoints = 100;
-             ship->hit(500, 0);
-         },
-         {{&Global::sndCrack, AS_BEFORE}}},
-        {"the mother-hen ship's last crack",
-         [this] {
-             auto* ship = addEnemy(new MotherEgg());
-             ship->setPosition(X, 200);
-             ship->crackStage = MotherEgg::LAST_CRACK - 1;
-             ship->hitPoints = 100;
-             ship->hit(500, 0);
-         },
+        {"the mother-hen ship cracking", [this] { crack(0); }, {{&Global::sndCrack, AS_BEFORE}}},
+        {"the mother-hen ship's last crack", [this] { crack(MotherEgg::LAST_CRACK - 1); },
          {{&Global::sndGp82, AS_BEFORE}}},
         {"the mother-hen ship's ring of shots",
          [this] {
-             auto* ship = addEnemy(new MotherEgg());
-             ship->setPosition(X, 200);
+             MotherEgg* ship = motherEgg(0);
              const int frameCount = vyn->frameCount;
              vyn->frameCount = 100;
              ship->update();
              vyn->frameCount = frameCount;
          },
          {{&Global::sndLaserLow, AS_BEFORE}}},
-        {"the mother-hen ship's end",
-         [this] {
-             auto* ship = addEnemy(new MotherEgg());
-             ship->setPosition(X, 200);
-             ship->kill(0);
-         },
-         {{&Global::sndFx113, AS_BEFORE}}},
+        {"the mother-hen ship's end", [this] { motherEgg(0)->kill(0); }, {{&Global::sndFx113, AS_BEFORE}}},
         {"a volley of each weapon",
          [this] {
              shipAt(1, X);
