@@ -10,8 +10,8 @@
 #include "game/player/BonusAtom.h"
 #include "game/player/PlayerData.h"
 #include "platform/Random.h"
+#include "tests/support/Bursts.h"
 #include "tests/support/ListItems.h"
-#include "tests/support/Seeds.h"
 #include "tests/support/EnemyFixture.h"
 
 #include <gtest/gtest.h>
@@ -115,21 +115,30 @@ TEST_F(AsteroidTest, OnScreenAtHighDetailItTrailsSmokeAndItsEndExplodesAtAnyDeta
         const char* name;
         int detail;
         double y;
+        int level;
         int trails;
+        double trailSpeed;  // of its one particle, at most
         int bonuses;
     } cases[] = {
-        {"high detail on screen", 1, 200, 1, 1},
-        {"low detail on screen", 0, 200, 0, 1},
-        {"high detail above the screen", 1, -300, 0, 0},
+        {"high detail on screen", 1, 200, 4, 1, 1.0, 1},
+        {"a big one at high detail on screen", 1, 200, 8, 1, 2.0, 1},
+        {"low detail on screen", 0, 200, 4, 0, 0.0, 1},
+        {"high detail above the screen", 1, -300, 4, 0, 0.0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newGameIn(0);
         global->saveData.detail = c.detail;
-        Asteroid* asteroid = rockAt(300, c.y, 4, PI / 2.0, 2.0);
+        Asteroid* asteroid = rockAt(300, c.y, c.level, PI / 2.0, 2.0);
         asteroid->dropChance[BONUS_ATOM] = 1;
+        platform::srand(8);
         run(1);
         EXPECT_EQ(countOf<Smoke>(game().trails->children), c.trails);
+        // Where it has just moved to, the frame's first draws.
+        platform::srand(8);
+        Bursts trail;
+        if (c.trails > 0) trail.smoke(300, c.y + 2.0, 1, c.trailSpeed, 0.0, 2.0 * PI);
+        EXPECT_TRUE(sameBursts(game().trails->children, trail));
         asteroid->hit(asteroid->hitPoints, 0);
         // Scored wherever it was; a drop only on screen.
         EXPECT_EQ(player(0).score.get(), 200);
@@ -229,7 +238,17 @@ TEST_F(AsteroidTest, TheLastThreeSystemsThrowDecorativeFireAsteroidsIntoTheEffec
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newGameIn(c.system);
-        seedForNextDraw(c.draw);
+        unsigned seed = 1;
+        for (;; ++seed) {
+            platform::srand(seed);
+            if (c.draw(platform::rand())) break;
+        }
+        // After the chance: the size, y, then x, then the asteroid's own speed.
+        const int level = 4 * (platform::rand() % 2) + 4;
+        const double y = platform::rand() % 480 - 640;
+        const double x = -(platform::rand() % 640);
+        const double speed = 4.0 + platform::rand() / 32768.0 * 10.0;
+        platform::srand(seed);
         run(1);
         EXPECT_EQ(game().enemies->children.pHead, nullptr);
         const std::vector<Asteroid*> made = itemsOf<Asteroid>(game().effects->children);
@@ -238,14 +257,11 @@ TEST_F(AsteroidTest, TheLastThreeSystemsThrowDecorativeFireAsteroidsIntoTheEffec
         // Above and left of the screen, flying down to the right at 4 to 14 pixels a frame.
         const Asteroid& asteroid = *made[0];
         EXPECT_EQ(asteroid.type, Asteroid::fire);
-        EXPECT_TRUE(asteroid.sizeLevel == 4 || asteroid.sizeLevel == 8);
-        EXPECT_GE(asteroid.Sprite::y, -640.0);
-        EXPECT_LE(asteroid.Sprite::y, -161.0);
-        EXPECT_GE(asteroid.Sprite::x, -639.0);
-        EXPECT_LE(asteroid.Sprite::x, 0.0);
+        EXPECT_EQ(asteroid.sizeLevel, level);
+        EXPECT_EQ(asteroid.Sprite::y, y);
+        EXPECT_EQ(asteroid.Sprite::x, x);
         EXPECT_NEAR(asteroid.vx, asteroid.vy, 1e-9);
-        EXPECT_GE(asteroid.speed, 4.0);
-        EXPECT_LT(asteroid.speed, 14.0);
+        EXPECT_EQ(asteroid.speed, speed);
     }
 }
 

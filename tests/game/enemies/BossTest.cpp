@@ -8,14 +8,17 @@
 #include "game/enemies/BigEgg.h"
 #include "game/enemies/Chicken.h"
 #include "game/enemies/ChickenBoss.h"
+#include "game/enemies/Egg.h"
 #include "game/enemies/EnemyShot.h"
 #include "game/enemies/FlyingSaucer.h"
 #include "game/enemies/MotherEgg.h"
 #include "game/enemies/PathSegment.h"
 #include "game/play/ContextGame.h"
 #include "game/player/BonusAtom.h"
+#include "game/player/BonusChickenLeg.h"
 #include "game/player/PlayerData.h"
 #include "game/player/PlayerShip.h"
+#include "platform/Random.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/EnemyFixture.h"
 
@@ -323,6 +326,58 @@ TEST_F(BossTest, EveryHitOnTheBossChickenPaysFiftyAndAtHighDetailThrowsAFeather)
         EXPECT_EQ(countOf<Feather>(game().effects->children), c.feathers);
     }
     global->saveData.detail = 1;
+}
+
+// Each leg draws its offset from the boss, y first, then its own throw.
+TEST_F(BossTest, ABossChickensEndScattersTwentyLegsAroundIt)
+{
+    newGameIn(1);
+    auto* boss = addEnemy(new ChickenBoss(320));
+    boss->setPosition(250, 150);
+    boss->dropChance[BONUS_ATOM] = boss->dropChance[BONUS_GIFT_BOX] = 0;
+    platform::srand(31);
+    std::vector<std::vector<double>> expected;
+    for (int leg = 0; leg < ChickenBoss::LEGS; ++leg) {
+        const double dy = platform::rand() % 100 - 50;
+        const double dx = platform::rand() % 100 - 50;
+        expected.push_back({250 + dx, 150 + dy});
+        for (int own = 0; own < 4; ++own) platform::rand();
+    }
+    platform::srand(31);
+    boss->kill(0);
+    std::vector<std::vector<double>> legs;
+    for (const BonusChickenLeg* leg : itemsOf<BonusChickenLeg>(game().bonuses->children)) {
+        legs.push_back({leg->x, leg->y});
+    }
+    EXPECT_EQ(legs, expected);
+}
+
+// An egg when the frame's draw % 10 is 0, wherever the boss is; the next draw is its speed.
+TEST_F(BossTest, TheBossChickenLaysAnEggOneFrameInTenOnScreenOrNot)
+{
+    int laid = 0;
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        const double y = seed % 2 == 0 ? 150.0 : -100.0;  // on screen, or above it
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", y " << y);
+        newGameIn(4);
+        auto* boss = addEnemy(new ChickenBoss(200));
+        boss->setPosition(200, y);  // at rest
+        platform::srand(seed);
+        const bool lays = platform::rand() % 10 == 0;
+        const int speed = platform::rand() % (4 + 4) + 2;
+        platform::srand(seed);
+        const auto sounds = soundsOf([&] { boss->update(); });
+        const std::vector<Egg*> eggs = itemsOf<Egg>(game().enemyProjectiles->children);
+        ASSERT_EQ(eggs.size(), lays ? 1u : 0u);
+        EXPECT_EQ(hasEvent(sounds, "play sfx/fx110.wav"), lays);
+        if (!lays) continue;
+        ++laid;
+        EXPECT_EQ(eggs[0]->x, 200.0);
+        EXPECT_EQ(eggs[0]->y, y);
+        EXPECT_NEAR(eggs[0]->vx, 0.0, 1e-9);
+        EXPECT_EQ(eggs[0]->vy, speed);
+    }
+    EXPECT_GT(laid, 0);
 }
 
 TEST_F(BossTest, ABigEggHatchesAChickenOnlyWhenShotOnScreen)

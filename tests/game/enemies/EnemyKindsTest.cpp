@@ -1,6 +1,7 @@
 // What every enemy kind is made with, how a hit knocks it and what its end leaves behind.
 #include "Global.h"
 #include "engine/ObjectList.h"
+#include "game/core/ScrambledInt.h"
 #include "game/effects/Background.h"
 #include "game/effects/Explosion.h"
 #include "game/effects/Feather.h"
@@ -14,11 +15,15 @@
 #include "game/enemies/FlyingSaucer.h"
 #include "game/enemies/FormationChicken.h"
 #include "game/enemies/MotherEgg.h"
+#include "game/enemies/PathSegment.h"
 #include "game/enemies/SargeChicken.h"
 #include "game/enemies/UmbrellaChicken.h"
 #include "game/play/ContextGame.h"
 #include "game/player/BonusChickenLeg.h"
 #include "game/player/PlayerData.h"
+#include "game/player/PlayerShip.h"
+#include "platform/Random.h"
+#include "tests/support/Bursts.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/ListItems.h"
 #include "tests/support/EnemyFixture.h"
@@ -145,6 +150,54 @@ TEST_F(EnemyKindsTest, AHitKnocksTheSpriteUpAndItGlidesBackToItsPath)
     }
 }
 
+// The kinds that roam or close in on a ship draw the y of their next point before its x.
+TEST_F(EnemyKindsTest, EachRoamingKindDrawsTheYOfItsNextPointFirst)
+{
+    using Next = std::function<void(Enemy&)>;
+    using Point2 = std::array<double, 2>;
+    const Next pathDone = [](Enemy& e) { e.onPathDone(); };
+    const struct Case {
+        const char* name;
+        Make make;
+        Next next;
+        // The point from the first and the second draw.
+        std::function<Point2(int first, int second)> point;
+    } cases[] = {
+        {"chicken", CHICKEN, pathDone, [](int a, int b) { return Point2{b % 620 + 10.0, a % 300 + 10.0}; }},
+        {"angry chicken's first hit", ANGRY, [](Enemy& e) { e.hit(1, 0); },
+         [](int a, int b) { return Point2{b % 620 + 10.0, a % 300 + 10.0}; }},
+        {"attack chicken, at the ship", ATTACK, pathDone,
+         [](int a, int b) { return Point2{300.0 + b % 50 - 25, 350.0 + a % 50 - 25}; }},
+        {"sergeant", SARGE, [](Enemy& e) { e.setState(SargeChicken::roaming, 0.0, false); },
+         [](int a, int b) { return Point2{b % 560 + 40.0, a % 240 + 40.0}; }},
+        {"boss chicken", BOSS, pathDone, [](int a, int b) { return Point2{b % 560 + 40.0, a % 240 + 40.0}; }},
+        {"mother-hen ship roaming", MOTHER,
+         [](Enemy& e) {
+             e.setState(MotherEgg::roaming, 0.0, false);
+             e.onPathDone();
+         },
+         [](int a, int b) { return Point2{b % 540 + 50.0, a % 400 + 50.0}; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGameIn(0);
+        PlayerShip& ship = *play(0).ship;
+        ship.x = 300.0;
+        ship.y = 350.0;
+        Enemy* enemy = addEnemy(c.make());
+        enemy->setPosition(320, 200);  // on screen, at rest, with an empty queue
+        platform::srand(2024);
+        const int first = platform::rand();
+        const int second = platform::rand();
+        platform::srand(2024);
+        c.next(*enemy);
+        const PathSegment* move = enemy->firstSegment();
+        ASSERT_NE(move, nullptr);
+        EXPECT_EQ(move->type, PathSegment::SEGMENT_MOVE);
+        EXPECT_EQ((Point2{move->end[0], move->end[1]}), c.point(first, second));
+    }
+}
+
 TEST_F(EnemyKindsTest, AKillLeavesItsEffectsAndSounds)
 {
     const struct Case {
@@ -196,6 +249,83 @@ TEST_F(EnemyKindsTest, AKillLeavesItsEffectsAndSounds)
         EXPECT_EQ(countOf<BonusChickenLeg>(game().bonuses->children), c.legs);
         EXPECT_EQ(countOf<Enemy>(game().enemies->children) - 1, c.newEnemies);
         EXPECT_EQ(game().background->shake[1], c.shake);
+    }
+}
+
+// Each kind's end from the same draws as a reference burst made here: the puffs and
+// explosions it leaves, where, how many particles, how fast and how wide.
+TEST_F(EnemyKindsTest, EachKindsEndBurstsWithItsOwnParticlesSpeedAndSpread)
+{
+    constexpr double TWO_PI = 2.0 * std::numbers::pi;
+    constexpr double X = 250.0;
+    constexpr double Y = 150.0;
+    using Expect = std::function<void(Bursts&)>;
+    const Expect chickenPuff = [](Bursts& b) { b.smoke(X, Y, 35, 2.0, 0.0, TWO_PI); };
+    const struct Case {
+        const char* name;
+        Make make;
+        std::function<void(Enemy&)> end;
+        Expect expect;
+    } cases[] = {
+        {"chicken", CHICKEN, nullptr, chickenPuff},
+        {"attack chicken", ATTACK, nullptr, chickenPuff},
+        {"umbrella chicken", UMBRELLA, nullptr, chickenPuff},
+        {"big egg", BIG_EGG, nullptr, chickenPuff},
+        {"sergeant", SARGE, nullptr, [](Bursts& b) { b.smoke(X, Y, 40, 3.0, 0.0, TWO_PI); }},
+        {"flying saucer", SAUCER, nullptr, [](Bursts& b) { b.explosion(X, Y, 50, 2.5, 0.0, TWO_PI); }},
+        {"small asteroid", [] { return new Asteroid(X, Y, Asteroid::rock, 4, 0.5, 2.0, 0.0); }, nullptr,
+         [](Bursts& b) { b.explosion(X, Y, 50, 2.5, 0.0, TWO_PI); }},
+        {"asteroid of level 12 and more", [] { return new Asteroid(X, Y, Asteroid::fire, 13, 0.5, 2.0, 0.0); },
+         nullptr, [](Bursts& b) { b.explosion(X, Y, 50, 5.0, 0.0, TWO_PI); }},
+        {"boss chicken", BOSS, nullptr,
+         [](Bursts& b) {
+             // The legs' offsets and throws come first.
+             for (int draw = 0; draw < 20 * 6; ++draw) platform::rand();
+             for (int puff = 0; puff < 6; ++puff) {
+                 const double dy = platform::rand() % 100 - 50;
+                 const double dx = platform::rand() % 100 - 50;
+                 b.smoke(X + dx, Y + dy, 20, 4.0, 0.0, TWO_PI);
+             }
+             b.explosion(X, Y, 200, 5.0, 0.0, TWO_PI);
+         }},
+        {"mother-hen ship", MOTHER, nullptr,
+         [](Bursts& b) {
+             for (int puff = 0; puff < 5; ++puff) {
+                 const double dx = platform::rand() % 150 - 75;
+                 const double dy = platform::rand() % 150 - 75;
+                 b.smoke(X + dx, Y + dy, 100, 4.0, 0.0, TWO_PI);
+             }
+             b.explosion(X, Y, 250, 5.0, 0.0, TWO_PI);
+         }},
+        {"mother-hen ship's last crack", MOTHER,
+         [](Enemy& e) {
+             static_cast<MotherEgg&>(e).crackStage = MotherEgg::LAST_CRACK - 1;
+             e.hitPoints = 100;
+             e.hit(500, 0);
+         },
+         [](Bursts& b) {
+             ScrambledInt::randomWord();  // the new key of the score the hit's 100 points change
+             platform::rand();            // the atom's fall
+             // Knocked up twice its old stage before it cracks.
+             b.explosion(X, Y - 10, 200, 5.0, 0.0, TWO_PI);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGameIn(10);
+        Enemy* enemy = addEnemy(c.make());
+        enemy->setPosition(X, Y);
+        for (int& chance : enemy->dropChance) chance = 0;
+        platform::srand(99);
+        if (c.end) {
+            c.end(*enemy);
+        } else {
+            enemy->kill(0);
+        }
+        platform::srand(99);
+        Bursts expected;
+        c.expect(expected);
+        EXPECT_TRUE(sameBursts(game().effects->children, expected));
     }
 }
 

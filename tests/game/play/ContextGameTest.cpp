@@ -48,11 +48,16 @@ TEST_F(ContextGameTest, ANewGameStandsBeforeItsFirstWave)
     EXPECT_EQ(g.background->targetSpeed[0], 0.0);
     EXPECT_EQ(g.background->targetSpeed[1], -32.0);
     EXPECT_FALSE(g.background->followCamera);
+    // The sway takes the screen's first draws: its start, then its direction.
+    platform::srand(5);
+    const int start = platform::rand() % 80;
+    const int step = (platform::rand() & 1) != 0 ? 1 : -1;
+    platform::srand(5);
     const ContextGame unrun;
     EXPECT_EQ(unrun.formationSway.min, 0);
     EXPECT_EQ(unrun.formationSway.max, 80);
-    EXPECT_GE(unrun.formationSway.value, 0);
-    EXPECT_LT(unrun.formationSway.value, 80);
+    EXPECT_EQ(unrun.formationSway.value, start);
+    EXPECT_EQ(unrun.formationSway.step, step);
     EXPECT_EQ(unrun.formationBox.minX, 640);
     EXPECT_EQ(unrun.formationBox.maxX, 0);
     EXPECT_TRUE(g.firstKillOpen);

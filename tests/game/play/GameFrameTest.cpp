@@ -11,6 +11,7 @@
 #include "game/player/Bonus.h"
 #include "game/player/PlayerShot.h"
 #include "platform/headless/HeadlessInput.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -190,10 +191,27 @@ TEST_F(GameFrameTest, ThePauseKeyStopsTheGameUntilThePauseScreenIsLeft)
 TEST_F(GameFrameTest, TheDebugLevelPrintsTheWaveLine)
 {
     game().wave = 12;
+    game().stage = 1;
+    game().system = 1;
+    DrawRecorder drawn;
     vyn->debugLevel = 1;
     run(1);
     vyn->debugLevel = 0;
     EXPECT_GT(whiteIn(240, 20, 400, 32), 0);
+    std::vector<platform::DrawRecord> lines;
+    for (const platform::DrawRecord& text : recordsOf(drawn.last(), platform::DrawKind::Text)) {
+        if (text.text.starts_with("wave")) lines.push_back(text);
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "wave=12 stage=1 system=1");
+    EXPECT_EQ(lines[0].x, 240);
+    EXPECT_EQ(lines[0].y, 20);
+    EXPECT_EQ(lines[0].value, WHITE);
+
+    run(1);
+    for (const platform::DrawRecord& text : recordsOf(drawn.last(), platform::DrawKind::Text)) {
+        EXPECT_FALSE(text.text.starts_with("wave")) << "not at debug level 0";
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/VynDraw.h"
 #include "engine/Vyn.h"
 #include "game/play/Message.h"
+#include "engine/Font.h"
+#include "tests/support/DrawRecorder.h"
 #include "tests/support/ScreenFixture.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +86,26 @@ TEST_F(MessageTest, ClearHidesAtOnceAndSetOverwrites)
     EXPECT_EQ(line.text, "yy");
     EXPECT_EQ(line.seconds, 1.0);
     EXPECT_EQ(line.blink, 1);
+}
+
+// A shaking sky moves the camera; the line stays where it is on the screen.
+TEST_F(MessageTest, PrintsCentredOnTheScreensMiddleWithItsFontWhateverTheCamera)
+{
+    DrawRecorder drawn;
+    vyn->cameraX = 37.0;
+    vyn->cameraY = -12.0;
+    Message line(global->fontTiny, 465);
+    line.set("on approach to", 1.0, 0);
+    line.update();
+    vyn->cameraX = 0.0;
+    vyn->cameraY = 0.0;
+    const auto prints = printsOf(drawn.pending());
+    ASSERT_EQ(prints.size(), 1u);
+    EXPECT_EQ(prints[0].name, global->fontTiny->prefix);
+    EXPECT_EQ(prints[0].text, "on approach to");
+    EXPECT_EQ(prints[0].x, 320);
+    EXPECT_EQ(prints[0].y, 465);
+    EXPECT_EQ(prints[0].value, static_cast<uint32_t>(Font::CENTRED));
 }
 
 }  // namespace

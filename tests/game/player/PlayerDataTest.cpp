@@ -9,10 +9,13 @@
 #include "game/player/PlayerMessage.h"
 #include "game/player/PlayerShip.h"
 #include "game/player/Weapon.h"
+#include "platform/Random.h"
+#include "tests/support/Bursts.h"
 #include "tests/support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -258,6 +261,7 @@ TEST_F(PlayerDataTest, ALossShakesTheSkyExplodesAndHalvesTheWeaponInUse)
         p.weapon->firepower = firepower;
         p.ship->x = 200;
         p.ship->y = 300;
+        platform::srand(17);
         const auto sounds = soundsOf([&] { p.loseLife(); });
         EXPECT_EQ(p.weapon->firepower, firepower / 2);
         EXPECT_EQ(p.weapons[2]->firepower, 9);
@@ -265,6 +269,12 @@ TEST_F(PlayerDataTest, ALossShakesTheSkyExplodesAndHalvesTheWeaponInUse)
         EXPECT_TRUE(heard(sounds, "sfx/fx113.wav"));
         ASSERT_NE(game().effects->children.pHead, nullptr);
         EXPECT_NE(game().effects->children.pHead->pNext, nullptr) << "smoke and an explosion";
+        // Smoke, then sparks, where the ship was.
+        platform::srand(17);
+        Bursts expected;
+        expected.smoke(200, 300, 50, 3.0, 0.0, 2 * std::numbers::pi);
+        expected.explosion(200, 300, 50, 3.0, 0.0, 2 * std::numbers::pi);
+        EXPECT_TRUE(sameBursts(game().effects->children, expected));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/player/ShotLaser.h"
 #include "game/player/ShotZigzag.h"
 #include "platform/Random.h"
+#include "tests/support/Bursts.h"
 #include "tests/support/DrawRecorder.h"
 #include "tests/support/WorldFixture.h"
 
@@ -105,6 +106,78 @@ TEST_F(PlayerShotTest, DamageAndImageByKindNominalDamageAndDifficulty)
         EXPECT_EQ(shot->x, 120.0);
         EXPECT_EQ(shot->y, 340.0);
     }
+}
+
+// The shots' flashes and bursts, each held against one made here from the same draws, in
+// the list it belongs to: the laser's muzzle flash among the sparkles, the hits' small
+// explosions among the effects at high detail only, the missile's trail and detonation at
+// any detail.
+TEST_F(PlayerShotTest, EachShotsFlashesAndBurstsGoIntoTheirListsAtTheirDetail)
+{
+    struct Expected {
+        Bursts sparkles;
+        Bursts trails;
+        Bursts effects;
+    };
+    const struct Case {
+        const char* name;
+        int detail;
+        std::function<void()> act;
+        std::function<void(Expected&)> expect;
+    } cases[] = {
+        {"a laser beam's muzzle flash", 1, [] { ShotLaser beam(0, 200, 300, UP, 100); },
+         [](Expected& e) { e.sparkles.explosion(200, 300, 4, 2.5, -PI / 2, PI); }},
+        {"no muzzle flash at low detail", 0, [] { ShotLaser beam(0, 200, 300, UP, 100); }, [](Expected&) {}},
+        {"a crystal's hit, where the shot has just moved to", 1,
+         [this] {
+             addEnemy(200, 299, 16)->hitPoints = 1000;
+             ShotCrystal(0, 200, 300, UP, 100).update();
+         },
+         [](Expected& e) { e.effects.explosion(200, 299, 6, 2.0, 0.0, 2 * PI); }},
+        {"no hit explosion at low detail", 0,
+         [this] {
+             addEnemy(200, 299, 16)->hitPoints = 1000;
+             ShotCrystal(0, 200, 300, UP, 100).update();
+         },
+         [](Expected&) {}},
+        {"a laser's strike, at the target's height", 1,
+         [this] {
+             addEnemy(200, 100, 16)->hitPoints = 1000;
+             auto beam = std::make_unique<ShotLaser>(0, 200, 300, UP, 100);
+             game().sparkles->children.deleteAll();
+             platform::srand(99);
+             beam->update();
+         },
+         [](Expected& e) {
+             platform::rand();  // the top of a beam that would strike nothing
+             e.effects.explosion(200, 100, 6, 2.0, 0.0, 2 * PI);
+         }},
+        {"a missile's trail and detonation, at low detail too", 0,
+         [] {
+             // A quarter pixel on in its first update, and there.
+             Missile missile(0, 315, 200);
+             missile.update();
+         },
+         [](Expected& e) {
+             e.trails.smoke(315.25 - 10, 200 + 10 * std::sin(PI), 15, 2.0, PI, PI);
+             e.effects.explosion(315.25, 200, 200, 5.0, 0.0, 2 * PI);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGame();
+        game().waveStartTime = -100.0;
+        global->saveData.detail = c.detail;
+        platform::srand(99);
+        c.act();
+        platform::srand(99);
+        Expected expected;
+        c.expect(expected);
+        EXPECT_TRUE(sameBursts(game().sparkles->children, expected.sparkles)) << "sparkles";
+        EXPECT_TRUE(sameBursts(game().trails->children, expected.trails)) << "trails";
+        EXPECT_TRUE(sameBursts(game().effects->children, expected.effects)) << "effects";
+    }
+    global->saveData.detail = 1;
 }
 
 TEST_F(PlayerShotTest, CrystalsSpeedUpZigzagsKeepTheirSpeedAndEachHitsTheFirstEnemyItTouches)
