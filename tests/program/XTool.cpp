@@ -8,7 +8,6 @@
 //                                 corner (or its centre) lies at (X, Y): "matched N of M"
 //   pluck_xtool cursor            "hidden" when the pointer's cursor is all transparent,
 //                                 else "shown"
-#include <SDL.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
@@ -111,28 +110,54 @@ std::vector<uint8_t> archiveMember(const char* archivePath, const char* member)
     return {};
 }
 
+// A 24-bit bottom-up bitmap, as the data builder writes every picture, as 0xRRGGBB
+// pixels from the top row down; false for anything else.
+bool decodeBitmap(const std::vector<uint8_t>& bytes, int* width, int* height, std::vector<uint32_t>* pixels)
+{
+    auto le = [&bytes](size_t at, int size) {
+        uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + i];
+        return value;
+    };
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || le(28, 2) != 24 || le(30, 4) != 0) return false;
+    const uint32_t offset = le(10, 4);
+    const int w = static_cast<int>(le(18, 4));
+    const int h = static_cast<int>(le(22, 4));
+    const size_t pitch = (static_cast<size_t>(w) * 3 + 3) / 4 * 4;
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096 || offset + pitch * h > bytes.size()) return false;
+    pixels->resize(static_cast<size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {
+        const uint8_t* line = bytes.data() + offset + pitch * (h - 1 - row);
+        for (int column = 0; column < w; ++column) {
+            const uint8_t* p = line + 3 * column;
+            (*pixels)[static_cast<size_t>(row) * w + column] = uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+        }
+    }
+    *width = w;
+    *height = h;
+    return true;
+}
+
 int match(Display* display, Window window, const char* archivePath, const char* member, int x, int y, bool centre)
 {
-    std::vector<uint8_t> bytes = archiveMember(archivePath, member);
-    SDL_Surface* loaded = bytes.empty() ? nullptr : SDL_LoadBMP_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
-    SDL_Surface* bitmap = loaded == nullptr ? nullptr : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    const bool decoded = decodeBitmap(archiveMember(archivePath, member), &width, &height, &pixels);
     XImage* image = grab(display, window);
-    if (bitmap == nullptr || image == nullptr) {
+    if (!decoded || image == nullptr) {
         std::fprintf(stderr, "cannot read '%s' or the window\n", member);
         return 1;
     }
     if (centre) {
-        x -= bitmap->w / 2;
-        y -= bitmap->h / 2;
+        x -= width / 2;
+        y -= height / 2;
     }
     int seen = 0;
     int matched = 0;
-    for (int row = 0; row < bitmap->h; ++row) {
-        const auto* pixels = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(bitmap->pixels) +
-                                                               row * bitmap->pitch);
-        for (int column = 0; column < bitmap->w; ++column) {
-            const uint32_t wanted = pixels[column] & 0xFFFFFF;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const uint32_t wanted = pixels[static_cast<size_t>(row) * width + column];
             const int wx = x + column;
             const int wy = y + row;
             if (wanted == 0 || wx < 0 || wy < 0 || wx >= image->width || wy >= image->height) {
@@ -149,7 +174,6 @@ int match(Display* display, Window window, const char* archivePath, const char* 
         }
     }
     std::printf("matched %d of %d\n", matched, seen);
-    SDL_FreeSurface(bitmap);
     XDestroyImage(image);
     return 0;
 }
