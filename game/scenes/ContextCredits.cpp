@@ -26,10 +26,7 @@ ContextCredits::ContextCredits()
     Font* big = global->fontBig;
     Font* small = global->fontSmall;
     // "_" is the font's copyright sign.
-    const struct {
-        const char* text;
-        Font* font;
-    } lines[] = {
+    appendCreditLines(children, {
         {"pluckstormbrood 2", big},
         {"", small},
         {"yolkquake", small},
@@ -44,10 +41,7 @@ ContextCredits::ContextCredits()
         {"\"mod\" _2026 benny gallus / yolk folk", small},
         {"", small},
         {"", small},
-    };
-    for (const auto& line : lines) {
-        children.append(new CreditLine(line.text, line.font));
-    }
+    });
 }
 
 void ContextCredits::update()

@@ -12,10 +12,7 @@ ContextStory::ContextStory() : background(false)
 
     Font* big = global->fontBig;
     Font* small = global->fontSmall;
-    const struct {
-        const char* text;
-        Font* font;
-    } lines[] = {
+    appendCreditLines(children, {
         {"with the destruction of the mother-hen ship,", small},
         {"the last of the pluckstormbrood flee the solar system,", small},
         {"never to return again...", small},
@@ -42,10 +39,7 @@ ContextStory::ContextStory() : background(false)
         {"from invading chickens and made sure that", small},
         {"humanity will forever be in your debt.", small},
         {"well done!", small},
-    };
-    for (const auto& line : lines) {
-        children.append(new CreditLine(line.text, line.font));
-    }
+    });
 }
 
 void ContextStory::update()

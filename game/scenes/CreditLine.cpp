@@ -25,6 +25,13 @@ void CreditLine::update()
 {
 }
 
+void appendCreditLines(List& lines, std::initializer_list<CreditText> texts)
+{
+    for (const CreditText& line : texts) {
+        lines.append(new CreditLine(line.text, line.font));
+    }
+}
+
 bool scrollCreditLines(const List& lines, Background& background, int& scrollOffset, int lineSpacing,
                        int scrollStep)
 {

@@ -2,6 +2,7 @@
 // A line of scrolling text held by the credits and the story; the screen draws it.
 #include "engine/ListItem.h"
 
+#include <initializer_list>
 #include <string>
 
 class Background;
@@ -16,6 +17,15 @@ public:
     std::string text;
     Font* font;  // one of Global's fonts, not owned
 };
+
+// One line of a scroll's text as a screen lists it.
+struct CreditText {
+    const char* text;
+    Font* font;
+};
+
+// Appends a CreditLine for each text, in order.
+void appendCreditLines(List& lines, std::initializer_list<CreditText> texts);
 
 // The scroll shared by the credits and the story, one frame of it: the sky, then every
 // line from the top down to the first one below the screen, line i at

@@ -257,3 +257,15 @@ void ScreenFixture::releaseEscape()
 {
     platform::headless::releaseKey(VynInput::KEY_ESCAPE);
 }
+
+void StackedScreenFixture::SetUp()
+{
+    ScreenFixture::SetUp();
+    global->contextStack->push(&bottom);
+}
+
+void StackedScreenFixture::TearDown()
+{
+    clearStack();
+    ScreenFixture::TearDown();
+}

@@ -3,12 +3,11 @@
 // the fixture (single-colour bitmaps, short tones), and a screen stack, so that the
 // screens run frame by frame as in the game. Sound events of the headless device are
 // collected per frame.
+#include "game/core/Context.h"
 #include "tests/support/EngineFixture.h"
 
 #include <string>
 #include <vector>
-
-class Context;
 
 class ScreenFixture : public EngineFixture {
 protected:
@@ -42,6 +41,16 @@ protected:
     // Takes every screen off the stack, finishing each as a pop does, and deletes those
     // marked for deletion.
     void clearStack();
+};
+
+// The same with a plain screen kept at the bottom of the stack, below the one under test,
+// so that the stack never runs empty when that one leaves.
+class StackedScreenFixture : public ScreenFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Context bottom;
 };
 
 bool hasEvent(const std::vector<std::string>& events, const std::string& event);

@@ -23,27 +23,13 @@ namespace {
 
 const std::string MUSIC = "sfx/modformatsample.wav";
 
-class CreditsEndingTest : public ScreenFixture {
+class CreditsEndingTest : public StackedScreenFixture {
 protected:
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        global->contextStack->push(&bottom);
-    }
-
-    void TearDown() override
-    {
-        clearStack();
-        ScreenFixture::TearDown();
-    }
-
     // Frames until `screen` has left the top of the stack; its update count.
     int runUntilGone(Context* screen, int limit)
     {
         return framesUntil([&] { return global->contextStack->top() != screen; }, limit);
     }
-
-    Context bottom;
 };
 
 std::vector<std::string> texts(const Context& screen)

@@ -55,23 +55,7 @@ bool isIntroChicken(ListItem* item)
     return dynamic_cast<IntroChicken*>(item) != nullptr;
 }
 
-class LogoIntroTest : public ScreenFixture {
-protected:
-    // A screen that stays below the one under test, so the stack never runs empty.
-    void SetUp() override
-    {
-        ScreenFixture::SetUp();
-        global->contextStack->push(&bottom);
-    }
-
-    void TearDown() override
-    {
-        clearStack();
-        ScreenFixture::TearDown();
-    }
-
-    Context bottom;
-};
+class LogoIntroTest : public StackedScreenFixture {};
 
 TEST_F(LogoIntroTest, LogoPlaysItsJingleGlintsAndEnds)
 {
